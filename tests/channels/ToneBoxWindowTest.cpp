@@ -1,0 +1,235 @@
+// The tone drop-down of the channel grid as a user meets it in the program,
+// in each language: opened by a click, a key or a double click on a tone
+// cell, it shows the cell's tone selected whole, so the tone the user types
+// replaces it and is what reaches the channel record.
+#include "channels/ChMem.h"
+#include "channels/ui/ChannelPage.h"
+#include "model/ImageMap.h"
+#include "model/Model.h"
+
+#include "tests/channels/ProgramFixture.h"
+#include "tests/support/ErrorLog.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTableView>
+#include <QtTest>
+
+#include <cstdlib>
+
+using channels::ColName;
+using channels::ColRxTone;
+using channels::ColTxFre;
+using channels::ColTxTone;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+constexpr std::uint16_t Off = 0xFFFF;
+
+model::ModelState& m() {
+    return model::state();
+}
+
+// A channel record at 430.125 MHz + ch x 12.5 kHz, transmit = receive.
+void putChannel(model::Image& image, int ch, std::uint16_t rxTone, std::uint16_t txTone) {
+    const std::size_t r = model::map::ChRecordAddr(ch);
+    std::fill_n(image.begin() + static_cast<std::ptrdiff_t>(r), 16, 0x00);
+    std::int32_t f = 43012500 + 1250 * ch;
+    for (std::size_t at : {r, r + 4}) {
+        std::int32_t rest = f;
+        for (std::size_t i = 0; i < 4; ++i, rest /= 100)
+            image[at + i] = static_cast<std::uint8_t>((rest % 100 / 10) << 4 | rest % 10);
+    }
+    image[r + 8] = static_cast<std::uint8_t>(rxTone & 0xFF);
+    image[r + 9] = static_cast<std::uint8_t>(rxTone >> 8);
+    image[r + 10] = static_cast<std::uint8_t>(txTone & 0xFF);
+    image[r + 11] = static_cast<std::uint8_t>(txTone >> 8);
+}
+
+// A tone the user types, and the code its record then holds.
+struct Typed {
+    const char* keys;
+    const char* stored;
+    std::uint8_t low, high;
+};
+
+// The program in a language, its default image holding channels 1-4 with
+// both tones off, and channel 5 with only a transmit tone of 67.0 Hz.
+struct Program : chmemtest::Program {
+    testsupport::ErrorLog errors;
+    QElapsedTimer sinceClick;
+
+    explicit Program(int lang)
+        : chmemtest::Program(lang, [](model::Image& image) {
+              for (int ch = 1; ch <= 4; ++ch) putChannel(image, ch, Off, Off);
+              putChannel(image, 5, Off, 670);
+          }) {}
+
+    platform::Grid& grid() const { return *chMem->channelPage().vsfgGridCh; }
+    QComboBox& box() const { return *chMem->channelPage().cboGridChCtdcs; }
+    Bytes tones(int ch) const {
+        const auto at = m().IicDat.begin() + static_cast<std::ptrdiff_t>(model::map::ChRecordAddr(ch) + 8);
+        return {at, at + 4};
+    }
+
+    // Each click stands apart from the one before it.
+    void pause() {
+        if (!sinceClick.isValid()) return;
+        const qint64 left = QApplication::doubleClickInterval() + 20 - sinceClick.elapsed();
+        if (left > 0) QTest::qWait(static_cast<int>(left));
+    }
+    QPoint centre(int row, int col) const {
+        grid().showCell(row, col);
+        return grid().cellRect(row, col).center();
+    }
+    void click(int row, int col) {
+        pause();
+        QTest::mouseClick(grid().container(), Qt::LeftButton, {}, centre(row, col));
+        sinceClick.start();
+    }
+    // As the system delivers it: the second press, the double click and
+    // the release go to what the first click opened under the pointer.
+    void doubleClick(int row, int col) {
+        click(row, col);
+        const QPoint at = centre(row, col);
+        QWidget* target = grid().container()->childAt(at);
+        if (!target) target = grid().container();
+        const QPoint local = target->mapFrom(grid().container(), at);
+        QTest::mousePress(target, Qt::LeftButton, {}, local);
+        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(local), target->mapToGlobal(QPointF(local)),
+                           Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &second);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, local);
+        sinceClick.start();
+    }
+    void shownSelected(const QString& tone) const {
+        QVERIFY(box().isVisible());
+        QCOMPARE(box().currentText(), tone);
+        QCOMPARE(box().lineEdit()->selectedText(), tone);
+    }
+    // Both tones of channel ch are the typed one, in the table, the cells
+    // and the record.
+    void stored(int ch, const Typed& t) const {
+        QCOMPARE(m().ChCtdcs[ch][0], std::string(t.stored));
+        QCOMPARE(m().ChCtdcs[ch][1], std::string(t.stored));
+        QCOMPARE(grid().textMatrix(ch, ColRxTone), QString(t.stored));
+        QCOMPARE(grid().textMatrix(ch, ColTxTone), QString(t.stored));
+        QCOMPARE(tones(ch), (Bytes{t.low, t.high, t.low, t.high}));
+    }
+    // Keys as the keyboard sends them: each to the widget with the focus.
+    static void keys(const QString& text) {
+        for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+};
+
+const Typed kTyped[] = {{"100", "100.0", 0xE8, 0x03}, {"D047N", "D047N", 0x27, 0x28}};
+
+// The three languages and their off tone.
+void languages() {
+    QTest::addColumn<int>("lang");
+    QTest::addColumn<QString>("off");
+    QTest::newRow("Simplified Chinese") << 1 << QString::fromUtf8("无");
+    QTest::newRow("Traditional Chinese") << 2 << QString::fromUtf8("無");
+    QTest::newRow("English") << 3 << QString("None");
+}
+
+} // namespace
+
+class ToneBoxWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // A click on a receive tone of "None"; the next click stores the tone.
+    void aToneTypedAfterAClickIsStored_data() { languages(); }
+    void aToneTypedAfterAClickIsStored() {
+        QFETCH(int, lang);
+        QFETCH(QString, off);
+        Program p(lang);
+        QCOMPARE(p.grid().textMatrix(1, ColRxTone), off);
+        for (int ch : {1, 2}) {
+            const Typed& t = kTyped[ch - 1];
+            p.click(ch, ColRxTone);
+            p.shownSelected(off);
+            Program::keys(t.keys);
+            p.click(8, ColName);
+            p.stored(ch, t);
+        }
+        QVERIFY(p.errors.tags.empty());
+    }
+
+    // A key on a tone cell reached by the keyboard opens the drop-down with
+    // that key as the first character of the tone, once; F2 opens it on the
+    // tone shown.
+    void aKeyOpensTheDropDown_data() { languages(); }
+    void aKeyOpensTheDropDown() {
+        QFETCH(int, lang);
+        QFETCH(QString, off);
+        Program p(lang);
+        const auto toRxTone = [&p](int ch) {
+            p.click(ch, ColTxFre); // its editor opens
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QCOMPARE(p.grid().col(), ColRxTone);
+            QVERIFY(p.box().isHidden());
+        };
+        toRxTone(3);
+        Program::keys("136.5");
+        QVERIFY(p.box().isVisible());
+        QCOMPARE(p.box().currentText(), QString("136.5"));
+        p.click(8, ColName);
+        p.stored(3, {"", "136.5", 0x55, 0x05});
+
+        toRxTone(4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        p.shownSelected(off);
+        Program::keys(kTyped[1].keys);
+        p.click(8, ColName);
+        p.stored(4, kTyped[1]);
+
+        // While the interface is locked a key opens nothing.
+        p.main->mnuLockFace_Click();
+        p.click(1, ColRxTone);
+        QCOMPARE(p.grid().col(), ColRxTone);
+        Program::keys("1");
+        QVERIFY(p.box().isHidden());
+        QCOMPARE(p.tones(1), Bytes(4, 0xFF));
+        QVERIFY(p.errors.tags.empty());
+    }
+
+    // A double click copies the transmit tone and leaves the drop-down open
+    // on it.
+    void aDoubleClickLeavesTheCopiedToneToReplace_data() { languages(); }
+    void aDoubleClickLeavesTheCopiedToneToReplace() {
+        QFETCH(int, lang);
+        Program p(lang);
+        p.doubleClick(5, ColRxTone);
+        QCOMPARE(m().ChCtdcs[5][0], std::string("67.0"));
+        QCOMPARE(p.tones(5), (Bytes{0x9E, 0x02, 0x9E, 0x02}));
+        p.shownSelected("67.0");
+        Program::keys(kTyped[0].keys);
+        p.click(8, ColName);
+        p.stored(5, kTyped[0]);
+        QVERIFY(p.errors.tags.empty());
+    }
+
+    // Run under xvfb-run with TAVORIN_SCREENSHOT_DIR set: the drop-down as
+    // a click on a tone cell of "None" opens it, saved for a look.
+    void screenshot() {
+        const char* dir = std::getenv("TAVORIN_SCREENSHOT_DIR");
+        if (!dir) QSKIP("TAVORIN_SCREENSHOT_DIR is not set");
+        QDir().mkpath(dir);
+        for (int lang : {1, 2, 3}) {
+            Program p(lang);
+            QTest::qWait(1000); // the window settled on the X server, as a user finds it
+            p.click(2, ColRxTone);
+            QTest::qWait(200);
+            testsupport::saveScreenshot(*p.main, QString::fromUtf8(dir), QString("toneBox_%1").arg(lang));
+        }
+    }
+};
+
+QTEST_MAIN(ToneBoxWindowTest)
+#include "ToneBoxWindowTest.moc"
