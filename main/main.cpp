@@ -1,3 +1,4 @@
+#include "app/FaceText.h"
 #include "main/ProgramAssembly.h"
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdifrmMain.h"
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -32,10 +34,36 @@ class ShownStamp : public QObject {
     bool splashClosed_ = false;
 };
 
+// The usage is told in English, with About's name and version. Qt is not
+// started for it, so it needs no display, and the settings file is not read.
+constexpr int English = 3;
+constexpr const char* Usage =
+    "Usage: tavorin [--help | -h | --version] [Qt's own options, such as -platform offscreen]\n";
+
+bool asksForUsage(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h" || arg == "--version") return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (asksForUsage(argc, argv)) {
+        std::printf("%s%s, %s\n", Usage, app::text(app::TextKey::AboutCompany, English).c_str(),
+                    app::text(app::TextKey::AboutVersion, English).c_str());
+        return 0;
+    }
+    // Qt takes its own options out of the command line; whatever is left
+    // the program does not take.
     QApplication application(argc, argv);
+    if (argc > 1) {
+        for (int i = 1; i < argc; ++i) std::fprintf(stderr, "tavorin: unknown argument: %s\n", argv[i]);
+        std::fputs(Usage, stderr);
+        return 2;
+    }
     ShownStamp stamp;
     if (std::getenv("TAVORIN_SHOWN_STAMP")) application.installEventFilter(&stamp);
     program::AssembleProgram();
