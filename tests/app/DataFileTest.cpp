@@ -4,7 +4,7 @@
 #include "platform/Failure.h"
 #include "platform/System.h"
 #include "tests/support/ErrorLog.h"
-#include "tests/support/TempHome.h"
+#include "tests/support/FreshStart.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include <sys/stat.h>
 
 using namespace app;
-using testsupport::TempHome;
 
 namespace {
 
@@ -42,7 +41,7 @@ platform::Bytes load(const std::string& path) {
     return b;
 }
 
-class DataFileTest : public ::testing::Test {
+class DataFileTest : public ::testing::Test, public testsupport::FreshStart {
   protected:
     void SetUp() override { platform::Random::instance().seed(20240611); }
 
@@ -62,7 +61,6 @@ class DataFileTest : public ::testing::Test {
         return load(home.file(name));
     }
 
-    TempHome home;
     std::vector<std::string> calls;
     Views views{calls};
     platform::Host<FlashGridHost>::Scoped flashGrid{views};

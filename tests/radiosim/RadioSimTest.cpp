@@ -4,7 +4,7 @@
 // has it serve on its own thread in real time, as the tool does.
 #include "platform/PseudoTerminal.h"
 #include "platform/SerialPort.h"
-#include "tests/support/TempHome.h"
+#include "tests/support/FreshStart.h"
 #include "tests/support/VirtualClock.h"
 #include "tools/radiosim/Radio.h"
 
@@ -45,7 +45,7 @@ Bytes ramRead(unsigned address, unsigned length, int sumError = 0) {
     return r;
 }
 
-class RadioSimTest : public ::testing::Test {
+class RadioSimTest : public ::testing::Test, public testsupport::FreshStart {
   protected:
     RadioSimTest() {
         clock.attach(radio);
@@ -60,7 +60,6 @@ class RadioSimTest : public ::testing::Test {
         return port.readAll();
     }
 
-    testsupport::TempHome home; // the port's lock file goes there
     testsupport::VirtualClock clock;
     radiosim::Radio radio{radiosim::Radio::Driven{}};
     platform::SerialPort port;
