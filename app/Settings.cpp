@@ -65,7 +65,8 @@ platform::IoResult WriteSetting(const SettingKey& k, const std::string& value, c
 platform::IoResult RestoreShippedSettings(const std::string& file,
                                           std::vector<platform::IniAddition>& restored) {
     restored.clear();
-    if (!platform::IniSection(file, ChInfoCount.section).empty()) return {};
+    const auto shipped = platform::IniSection::ofText(ShippedSettings(), ChInfoCount.section);
+    if (platform::IniSection(file, ChInfoCount.section).holdsEveryKeyOf(shipped)) return {};
     return platform::IniFile::addMissing(file, ShippedSettings(), restored);
 }
 

@@ -92,11 +92,12 @@ platform::IoResult WriteSetting(const SettingKey& k, const std::string& value,
 // into the program.
 std::string_view ShippedSettings();
 
-// A settings file without the channel grid's layout (no key in [ChInfo]: a
-// missing or empty file, bytes that are no settings, a file of the user's
-// own) is given every section and key of the shipped file that it lacks;
-// every line it holds stays as it is. `restored` says what was added, and
-// is empty when the file needed nothing or could not take it.
+// A settings file without the channel grid's whole layout (a missing or
+// empty file, bytes that are no settings, a file of the user's own, a
+// [ChInfo] cut short: a key of the shipped [ChInfo] missing) is given every
+// section and key of the shipped file that it lacks; every line it holds
+// stays as it is. `restored` says what was added, and is empty when the
+// file needed nothing or could not take it.
 platform::IoResult RestoreShippedSettings(const std::string& file,
                                           std::vector<platform::IniAddition>& restored);
 

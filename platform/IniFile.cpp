@@ -327,7 +327,21 @@ IoResult IniFile::addMissing(const std::string& path, std::string_view from,
 
 IniSection::IniSection(const std::string& path, const std::string& section) {
     std::string content;
-    if (!readTextFile(path, content)) return;
+    if (readTextFile(path, content)) take(content, section);
+}
+
+IniSection IniSection::ofText(string_view content, const std::string& section) {
+    IniSection s;
+    s.take(content, section);
+    return s;
+}
+
+bool IniSection::holdsEveryKeyOf(const IniSection& other) const {
+    return std::all_of(other.values_.begin(), other.values_.end(),
+                       [this](const auto& kv) { return values_.count(kv.first) > 0; });
+}
+
+void IniSection::take(string_view content, const std::string& section) {
     bool inSection = false;
     forEachLine(content, [&](string_view text, string_view) {
         if (auto s = sectionOf(text))

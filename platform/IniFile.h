@@ -64,11 +64,15 @@ class IniFile {
 class IniSection {
   public:
     IniSection(const std::string& path, const std::string& section);
+    // The section as an INI text in memory holds it.
+    static IniSection ofText(std::string_view content, const std::string& section);
     std::string read(const std::string& key, const std::string& defaultValue, int size) const;
-    // True when the file holds no key in the section.
-    bool empty() const { return values_.empty(); }
+    // True when every key of `other` is here too.
+    bool holdsEveryKeyOf(const IniSection& other) const;
 
   private:
+    IniSection() = default;
+    void take(std::string_view content, const std::string& section);
     std::map<std::string, std::string> values_; // lower-cased key, first entry's value
 };
 

@@ -146,22 +146,36 @@ TEST_F(SettingsTest, TheBuiltInSettingsAreTheShippedFile) {
     EXPECT_EQ(ShippedSettings(), home.read("tavorin.def"));
 }
 
-// A file that holds a layout key of its own keeps it and gets nothing; one
-// whose [ChInfo] holds none gets the shipped layout into that section.
-TEST_F(SettingsTest, OnlyAFileWithoutALayoutKeyIsRestored) {
+// A file whose [ChInfo] holds every key of the shipped one gets nothing, a
+// value of its own kept; one whose [ChInfo] lacks a key (none at all, or cut
+// short) gets every key it lacks, each in its section, and keeps its own.
+TEST_F(SettingsTest, OnlyAFileWithoutTheWholeLayoutIsRestored) {
     std::vector<platform::IniAddition> restored{{"stale", {}}};
-    for (const char* content : {"[ChInfo]\n5000=3\n", "[Setting]\nLanguage=1\n[chinfo]\n 1 =\n"}) {
-        store(content);
-        ASSERT_TRUE(RestoreShippedSettings(SettingsFile(), restored));
-        EXPECT_TRUE(restored.empty());
-        EXPECT_EQ(home.read("tavorin.def"), content);
-    }
+    home.copyShipped("tavorin.def");
+    std::string whole = home.read("tavorin.def");
+    whole.replace(whole.find("5000=256"), 8, "5000=3");
+    store(whole);
+    ASSERT_TRUE(RestoreShippedSettings(SettingsFile(), restored));
+    EXPECT_TRUE(restored.empty());
+    EXPECT_EQ(home.read("tavorin.def"), whole);
+
     store("[ChInfo]\n; mine\n[Setting]\nFirRun=0\n");
     ASSERT_TRUE(RestoreShippedSettings(SettingsFile(), restored));
     ASSERT_EQ(restored.size(), 2u);
     EXPECT_EQ(restored[0].section, "Setting");
     EXPECT_EQ(restored[1].section, "ChInfo");
     EXPECT_EQ(home.read("tavorin.def").rfind("[ChInfo]\n; mine\n1000=256\n", 0), 0u);
+    EXPECT_EQ(ReadChInfo(ChInfoColCount, 5002), "18");
+
+    // Cut short: the English layout's count of its own, the rest gone.
+    store("[Setting]\nLanguage=1\n[chinfo]\n5000=3\n");
+    ASSERT_TRUE(RestoreShippedSettings(SettingsFile(), restored));
+    ASSERT_EQ(restored.size(), 2u);
+    EXPECT_EQ(restored[1].section, "ChInfo");
+    const std::string cut = home.read("tavorin.def");
+    EXPECT_EQ(cut.rfind("[Setting]\nLanguage=1\n", 0), 0u);
+    EXPECT_EQ(cut.find("5000="), cut.rfind("5000="));
+    EXPECT_EQ(ReadChInfo(ChInfoCount, 5000), "3");
     EXPECT_EQ(ReadChInfo(ChInfoColCount, 5002), "18");
 }
 

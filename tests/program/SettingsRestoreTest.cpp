@@ -1,6 +1,6 @@
 // A start from a settings file without the channel grid's layout, through the
-// whole program: no file, an empty one, bytes that are no settings, and a
-// file of the user's own. The first start gives the file back what the
+// whole program: no file, an empty one, bytes that are no settings, a file
+// of the user's own, and a layout cut short. The first start gives the file back what the
 // shipped one holds and it lacks, keeps every line it held and says so once,
 // in the run's language; the grid shows the shipped layout, and again at the
 // next start, which has nothing to say.
@@ -113,10 +113,28 @@ mdifrmMain& startAfterPreparing(Program& program, const std::string* before) {
     return program.start();
 }
 
-std::string restoredNotice(const std::string& file, const std::string& settingKeys, int lang) {
-    return app::text(app::TextKey::SettingsRestored, file, lang) + "\n[Setting] " + settingKeys +
-           "\n[ChInfo] " +
-           app::text(app::TextKey::SettingsRestoredLayout, std::to_string(shippedLayoutKeys()), lang);
+// The notice of a restore: the [Setting] keys added (none: no such line)
+// and how many layout keys.
+std::string restoredNotice(const std::string& file, const std::string& settingKeys, int layoutKeys,
+                           int lang) {
+    return app::text(app::TextKey::SettingsRestored, file, lang) +
+           (settingKeys.empty() ? "" : "\n[Setting] " + settingKeys) + "\n[ChInfo] " +
+           app::text(app::TextKey::SettingsRestoredLayout, std::to_string(layoutKeys), lang);
+}
+
+// The shipped file with its [ChInfo] cut short: the Simplified Chinese
+// layout alone, as a hand edit or a broken copy may leave it.
+std::string cutShortLayout(const std::string& shipped, int& cutKeys) {
+    std::string kept;
+    bool inLayout = false;
+    cutKeys = 0;
+    for (const std::string& line : linesOf(shipped)) {
+        if (line.rfind("[", 0) == 0) inLayout = line.rfind("[ChInfo]", 0) == 0;
+        const bool cut = inLayout && line.find('=') != std::string::npos && std::stoi(line) >= 3000;
+        cutKeys += cut;
+        if (!cut) kept += line;
+    }
+    return kept;
 }
 
 } // namespace
@@ -134,6 +152,7 @@ class SettingsRestoreTest : public QObject {
         QTest::newRow("the user's own, chs") << "own" << 1;
         QTest::newRow("the user's own, cht") << "own" << 2;
         QTest::newRow("the user's own, eng") << "own" << 3;
+        QTest::newRow("layout cut short, eng") << "cut" << 3;
     }
     void aFileWithoutTheGridLayoutIsRestoredOnce() {
         QFETCH(QString, kind);
@@ -144,7 +163,16 @@ class SettingsRestoreTest : public QObject {
             Program program;
             const std::string def = program.home.file("tavorin.def");
             std::string settingKeys = "Language, EngFont, ChsFont";
-            if (kind == "own") {
+            int layoutKeys = shippedLayoutKeys();
+            if (kind == "cut") {
+                // A normal start in English, all but the layout whole.
+                std::string all = program.home.read("tavorin.def");
+                all.replace(all.find("FirRun=1"), 8, "FirRun=0");
+                before = cutShortLayout(all, layoutKeys);
+                program.home.write("tavorin.def", before);
+                program.start();
+                settingKeys.clear();
+            } else if (kind == "own") {
                 // Stored by the user: a normal start in their language, a
                 // section of their own, their spelling and line ends.
                 const std::string all = program.home.read("tavorin.def");
@@ -164,7 +192,7 @@ class SettingsRestoreTest : public QObject {
             if (QTest::currentTestFailed()) return;
             QCOMPARE(program.dialogs.asked.size(), std::size_t(1));
             const auto& told = program.dialogs.asked[0];
-            QCOMPARE(told.text, restoredNotice(def, settingKeys, lang));
+            QCOMPARE(told.text, restoredNotice(def, settingKeys, layoutKeys, lang));
             QCOMPARE(told.title, app::text(app::kTextNotice));
             QCOMPARE(told.icon, platform::Icon::Information);
             first = program.home.read("tavorin.def");

@@ -3,6 +3,7 @@
 // glyphs: TAVORIN_SCREENSHOTS names the folder.
 #include "tests/support/Screenshot.h"
 #include "app/FaceText.h"
+#include "app/Settings.h"
 #include "app/Shell.h"
 #include "platform/ui/QtDialogs.h"
 #include "shell/ui/frmAboutSoft.h"
@@ -37,8 +38,9 @@ class ScreenshotTest : public QObject {
                                   "ChsFont=WenQuanYi Micro Hei\n[Ports]\n")
                               .arg(lang);
         for (int port = 1; port <= 16; ++port) content += QString("%1=/nonexistent/tty%1\n").arg(port);
-        content += "[ChInfo]\n5000=16\n";
-        home.write("tavorin.def", content.toStdString());
+        const std::string_view shipped = app::ShippedSettings();
+        home.write("tavorin.def",
+                   content.toStdString() + std::string(shipped.substr(shipped.find("[ChInfo]"))));
         QVERIFY(StartProgram());
         QVERIFY(QTest::qWaitFor([] { return !frmSplash::existing(); }, 5000));
         QVERIFY(QTest::qWaitForWindowExposed(&mdifrmMain::instance()));

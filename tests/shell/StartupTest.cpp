@@ -2,6 +2,7 @@
 // platform: which windows open and what the settings file holds after.
 #include "app/DataFile.h"
 #include "app/FaceText.h"
+#include "app/Settings.h"
 #include "app/Shell.h"
 #include "charcode/HanZi.h"
 #include "link/LinkState.h"
@@ -96,11 +97,11 @@ class StartupTest : public QObject {
         return started;
     }
     // The settings, with every serial port mapped to no device (or to the
-    // devices given), so that no test touches the machine's own ports, and a
-    // grid layout, so that the start has nothing to restore.
+    // devices given), so that no test touches the machine's own ports, and
+    // the shipped grid layout, so that the start has nothing to restore.
     void settings(const QString& content, const std::map<int, std::string>& devices = {}) {
         if (content == QLatin1String("<none>")) return;
-        home->write("tavorin.def", content.toStdString() + ports(devices) + "[ChInfo]\n5000=16\n");
+        home->write("tavorin.def", content.toStdString() + ports(devices) + shippedLayout());
     }
     std::string ports(const std::map<int, std::string>& devices = {}) {
         std::string section = "\n[Ports]\n";
@@ -108,6 +109,10 @@ class StartupTest : public QObject {
             section +=
                 std::to_string(n) + "=" + (devices.count(n) ? devices.at(n) : home->file("no-port")) + "\n";
         return section;
+    }
+    static std::string shippedLayout() {
+        const std::string_view shipped = app::ShippedSettings();
+        return "\n" + std::string(shipped.substr(shipped.find("[ChInfo]")));
     }
 
   private slots:
