@@ -37,6 +37,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace channels {
 namespace {
@@ -461,9 +462,23 @@ void ChannelPage::cboGridChCtdcs_LostFocus() {
 
 // Enter stores the tone as a click elsewhere does and leads on; Escape drops
 // what was typed. The drop-down hides either way, also when nothing was pending.
+// The arrows step through the list from the tone shown, stored by nothing
+// but what stores a typed tone: the drop-down's own step would start from
+// the item chosen last, on whatever channel, and store at once.
 bool ChannelPage::cboGridChCtdcs_KeyDown(QKeyEvent* key) {
     if (key->modifiers() & ~Qt::KeypadModifier) return false;
     switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown: {
+        const bool up = key->key() == Qt::Key_Up || key->key() == Qt::Key_PageUp;
+        const int at = cboGridChCtdcs->findText(cboGridChCtdcs->currentText());
+        const int next = at < 0 ? (up ? -1 : 0) : at + (up ? -1 : 1);
+        if (next >= 0 && next < cboGridChCtdcs->count())
+            SetCtdcsText(cboGridChCtdcs->itemText(next).toStdString());
+        return true;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
         EnterTone(m(), chMem(), app::shell(), *this, cboGridChCtdcs->currentText().toStdString());
@@ -478,9 +493,12 @@ bool ChannelPage::cboGridChCtdcs_KeyDown(QKeyEvent* key) {
     return true;
 }
 
-// The tone shown is selected whole, so a tone typed replaces it.
+// The tone shown is selected whole, so a tone typed replaces it. The list
+// stands on it, or on nothing, so that it opens there.
 void ChannelPage::SetCtdcsText(const std::string& text) {
-    cboGridChCtdcs->setEditText(QString::fromStdString(text));
+    const QString tone = QString::fromStdString(text);
+    cboGridChCtdcs->setCurrentIndex(cboGridChCtdcs->findText(tone));
+    cboGridChCtdcs->setEditText(tone);
     cboGridChCtdcs->lineEdit()->selectAll();
 }
 
@@ -523,6 +541,17 @@ bool ChannelPage::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
             toneBoxReleased_ = true;
             break;
+        case QEvent::Wheel: {
+            // The wheel over the drop-down scrolls the grid under it, as
+            // beside it; the drop-down would step to an item and store it.
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            QWidget* viewport = vsfgGridCh->view()->viewport();
+            const QPointF at = viewport->mapFromGlobal(wheel->globalPosition());
+            QWheelEvent scroll(at, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
+                               wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted());
+            QCoreApplication::sendEvent(viewport, &scroll);
+            return true;
+        }
         case QEvent::MouseButtonDblClick:
             // The second click of a double click on a tone cell lands on the
             // drop-down its first click opened: it is the grid's double click,

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStaticText>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <vector>
@@ -75,11 +76,12 @@ void GridTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
     const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
     QTableView::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
     if (committed) emit grid_->afterEdit(row, col);
-    // Tab leaves the edit and moves on without starting another one.
+    // Tab leaves the edit for the cell beside the one edited, without
+    // starting another edit; where the after-edit handler led on already
+    // counts for nothing.
     if (next || previous) {
-        int target = grid_->col() + (next ? 1 : -1);
-        if (target >= grid_->fixedCols() && target < grid_->cols())
-            grid_->setCurrentCell(grid_->row(), target);
+        int target = col + (next ? 1 : -1);
+        if (target >= grid_->fixedCols() && target < grid_->cols()) grid_->setCurrentCell(row, target);
     }
 }
 
@@ -197,6 +199,9 @@ class CellList : public QComboBox {
         QComboBox::keyPressEvent(event);
         typing_ = false;
     }
+    // The wheel scrolls the grid, as beside the list; the list would step
+    // to the next item and end the edit with it.
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
   private:
     bool typing_ = false;

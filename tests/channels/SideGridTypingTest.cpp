@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QWheelEvent>
 #include <QtTest>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -126,6 +127,31 @@ class SideGridTypingTest : public QObject {
         QTRY_VERIFY(!g->isEditing());
         QVERIFY2(g->textMatrix(row, col).startsWith(shown), qPrintable(g->textMatrix(row, col)));
         QCOMPARE(QApplication::focusWidget(), g->view());
+        QVERIFY(p.errors.tags.empty());
+    }
+
+    // The wheel turned over a cell's open list, where the click that opened
+    // it left the pointer, picks nothing: the edit stays open, nothing stored.
+    void theWheelOverAnOpenListStoresNothing() {
+        Program p;
+        p.page(2);
+        platform::Grid& stations = *p.c().vsfgGridRadio;
+        p.click(stations, 1, 1);
+        p.click(stations, 1, 1);
+        QVERIFY(stations.isEditing());
+        const Bytes before = p.bytes(0xE650, 4);
+        const QString shown = stations.textMatrix(1, 1);
+        QWidget* list = stations.editor();
+        const QPointF at = list->rect().center();
+        QWheelEvent wheel(at, list->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(list, &wheel);
+        QVERIFY(stations.isEditing());
+        QCOMPARE(p.bytes(0xE650, 4), before);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!stations.isEditing());
+        QCOMPARE(stations.textMatrix(1, 1), shown);
+        QCOMPARE(p.bytes(0xE650, 4), before);
         QVERIFY(p.errors.tags.empty());
     }
 };

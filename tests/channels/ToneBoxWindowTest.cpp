@@ -373,6 +373,92 @@ class ToneBoxWindowTest : public QObject {
         QVERIFY(p.errors.tags.empty());
     }
 
+    // Up and Down step through the list from the tone the drop-down shows,
+    // whatever was chosen before on another channel, and leave it open with
+    // the tone pending; Enter stores it. The wheel turned over the open
+    // drop-down, where the click that opened it left the pointer, scrolls
+    // the grid: the drop-down hides and nothing is stored until a click.
+    void theArrowsAndTheWheelStoreNothing_data() { languages(); }
+    void theArrowsAndTheWheelStoreNothing() {
+        QFETCH(int, lang);
+        QFETCH(QString, off);
+        Program p(lang);
+        QCoreApplication::processEvents();
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+
+        // Channel 1 takes 103.5 from the open list.
+        p.click(1, ColRxTone);
+        press(Qt::Key_F4);
+        QAbstractItemView* list = p.box().view();
+        QTRY_VERIFY(list->isVisible());
+        QCoreApplication::processEvents();
+        const QModelIndex item = list->model()->index(p.box().findText("103.5"), 0);
+        list->scrollTo(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+        p.stored(1, {"", "103.5", 0x0B, 0x04});
+
+        p.click(2, ColRxTone);
+        p.shownSelected(off);
+        press(Qt::Key_Down);
+        QCOMPARE(p.tones(2), Bytes(4, 0xFF));
+        QCOMPARE(p.box().currentText(), QString("67.0"));
+        QVERIFY(p.box().isVisible());
+        press(Qt::Key_Down);
+        QCOMPARE(p.box().currentText(), QString("69.3"));
+        press(Qt::Key_Up);
+        p.shownSelected("67.0");
+        QCOMPARE(p.tones(2), Bytes(4, 0xFF));
+        press(Qt::Key_Return);
+        p.stored(2, {"", "67.0", 0x9E, 0x02});
+
+        p.click(5, ColTxTone);
+        Program::keys("88.5");
+        // What the system hands the drop-down from its line, which takes no wheel.
+        const QPointF at = p.box().rect().center();
+        QWheelEvent wheel(at, p.box().mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(&p.box(), &wheel);
+        QVERIFY(p.box().isHidden());
+        QCOMPARE(p.tones(5), (Bytes{0xFF, 0xFF, 0x9E, 0x02}));
+        QCOMPARE(channels::chMem().CtdcsEditCol, ColTxTone);
+        p.click(8, ColName);
+        QCOMPARE(m().ChCtdcs[5][1], std::string("88.5"));
+        QCOMPARE(p.tones(5), (Bytes{0xFF, 0xFF, 0x75, 0x03}));
+        // The list opens on the tone shown too.
+        p.click(3, ColRxTone);
+        press(Qt::Key_F4);
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->currentIndex().data().toString(), off);
+        QVERIFY(p.errors.tags.empty());
+    }
+
+    // Tab and Shift+Tab leave a typed frequency for the cell beside it, as
+    // on any other cell, also where Enter would lead on by itself.
+    void tabLeavesATypedFrequencyForTheNextCell() {
+        Program p(3);
+        QCoreApplication::processEvents();
+        platform::Grid& grid = p.grid();
+        const auto typed = [&](const char* keys, Qt::Key key) {
+            Program::keys(keys);
+            QVERIFY(grid.isEditing());
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QTRY_VERIFY(!grid.isEditing());
+            QCOMPARE(QApplication::focusWidget(), grid.view());
+        };
+        p.click(6, ColRxFre);
+        typed("435.0125", Qt::Key_Tab);
+        QCOMPARE(grid.col(), ColTxFre);
+        typed("436", Qt::Key_Tab);
+        QCOMPARE(m().ChInfo[6][ColTxFre], 43600000);
+        QCOMPARE(grid.col(), ColRxTone);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        typed("437", Qt::Key_Backtab);
+        QCOMPARE(m().ChInfo[6][ColTxFre], 43700000);
+        QCOMPARE(grid.col(), ColRxFre);
+        QVERIFY(p.errors.tags.empty());
+    }
+
     // Run under xvfb-run with TAVORIN_SCREENSHOT_DIR set: the drop-down as
     // a click on a tone cell of "None" opens it, saved for a look.
     void screenshot() {
