@@ -127,6 +127,16 @@ struct Program : programtest::StartedProgram {
     static void keys(const QString& text) {
         for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     }
+    // F4 opens the drop-down's list; the tone is clicked in it.
+    void pick(const QString& tone) const {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        QAbstractItemView* list = box().view();
+        QTRY_VERIFY(list->isVisible());
+        QCoreApplication::processEvents(); // the list's window active, as the system makes it
+        const QModelIndex item = list->model()->index(box().findText(tone), 0);
+        list->scrollTo(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    }
 };
 
 const Typed kTyped[] = {{"100", "100.0", 0xE8, 0x03}, {"D047N", "D047N", 0x27, 0x28}};
@@ -352,13 +362,7 @@ class ToneBoxWindowTest : public QObject {
         QCOMPARE(channels::chMem().CtdcsEditCol, ColRxTone);
         press(Qt::Key_F2);
         p.stored(5, {"", "88.5", 0x75, 0x03});
-        press(Qt::Key_F4);
-        QAbstractItemView* list = p.box().view();
-        QTRY_VERIFY(list->isVisible());
-        QCoreApplication::processEvents(); // the list's window active, as the system makes it
-        const QModelIndex item = list->model()->index(p.box().findText("103.5"), 0);
-        list->scrollTo(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+        p.pick("103.5");
         onGrid(5, ColTxTone);
         QCOMPARE(m().ChCtdcs[5][0], std::string("88.5"));
         QCOMPARE(m().ChCtdcs[5][1], std::string("103.5"));
@@ -388,13 +392,7 @@ class ToneBoxWindowTest : public QObject {
 
         // Channel 1 takes 103.5 from the open list.
         p.click(1, ColRxTone);
-        press(Qt::Key_F4);
-        QAbstractItemView* list = p.box().view();
-        QTRY_VERIFY(list->isVisible());
-        QCoreApplication::processEvents();
-        const QModelIndex item = list->model()->index(p.box().findText("103.5"), 0);
-        list->scrollTo(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+        p.pick("103.5");
         p.stored(1, {"", "103.5", 0x0B, 0x04});
 
         p.click(2, ColRxTone);
@@ -427,8 +425,8 @@ class ToneBoxWindowTest : public QObject {
         // The list opens on the tone shown too.
         p.click(3, ColRxTone);
         press(Qt::Key_F4);
-        QTRY_VERIFY(list->isVisible());
-        QCOMPARE(list->currentIndex().data().toString(), off);
+        QTRY_VERIFY(p.box().view()->isVisible());
+        QCOMPARE(p.box().view()->currentIndex().data().toString(), off);
         QVERIFY(p.errors.tags.empty());
     }
 
