@@ -5,7 +5,6 @@
 #include "channels/ChGridEdit.h"
 #include "channels/ChannelTexts.h"
 #include "channels/SettingsPages.h"
-#include "channels/ToneBox.h"
 #include "channels/ui/frmCustomFre.h"
 #include "model/Bands.h"
 #include "model/ChGridLayout.h"
@@ -23,21 +22,16 @@
 #include "platform/ui/Widgets.h"
 #include "shell/FileCommands.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 namespace channels {
 namespace {
@@ -49,18 +43,6 @@ constexpr long ChannelNumberColour = 0x00FF0000; // blue
 
 model::ModelState& m() {
     return model::state();
-}
-
-// A change of the focus that the user made, not a popup or another window.
-bool userFocusChange(QEvent* event) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
-// The drop-down's own list is open: the focus it takes from the drop-down
-// is still the drop-down's.
-bool listOpen(const QComboBox& box) {
-    return box.view()->isVisible();
 }
 
 } // namespace
@@ -116,12 +98,7 @@ ChannelPage::ChannelPage(QWidget* frame, model::ChannelWindow& window) : ChMemPa
 
     connect(cboModel, &QComboBox::activated, this, [this] { cboModel_Click(); });
     connect(cboFrequency, &QComboBox::activated, this, [this] { cboFrequency_Click(); });
-    // A choice from the list stores it. The drop-down also reports its text
-    // as chosen when it loses the focus to a hiding or to its own list
-    // opening, and neither stores anything.
-    connect(cboGridChCtdcs, &QComboBox::activated, this, [this] {
-        if (!hidingToneBox_ && !listOpen(*cboGridChCtdcs)) cboGridChCtdcs_LostFocus();
-    });
+    connect(cboGridChCtdcs, &QComboBox::activated, this, &ChannelPage::cboGridChCtdcs_Click);
     connect(cmdPc[0], &QPushButton::clicked, this, [this] { cmdPc_Click(0); });
     connect(cmdPc[1], &QPushButton::clicked, this, [this] { cmdPc_Click(1); });
     connect(cmdPc[4], &QPushButton::clicked, this, [this] { cmdPc_Click(4); });
@@ -356,12 +333,7 @@ void ChannelPage::vsfgGridCh_Click() {
             s.CtdcsEditCol = 0;
             return;
         }
-        if (s.CtdcsEditCol == ColRxTone || s.CtdcsEditCol == ColTxTone) {
-            cboGridChCtdcs_LostFocus();
-            vsfgGridCh->setCurrentCell(row, col);
-        }
-        s.CtdcsEditRow = 0;
-        s.CtdcsEditCol = 0;
+        commitPendingTone(row, col);
         highlightRow(row, 0);
         setEditMode(EditModeFor(GridEvent::Click, col));
         HideCtdcs();
@@ -384,194 +356,11 @@ void ChannelPage::vsfgGridCh_Click() {
     });
 }
 
-void ChannelPage::openToneBox(int row, int col, Qt::FocusReason reason) {
-    OpenToneBox(m(), chMem(), *this, row, col);
-    cboGridChCtdcs->setGeometry(vsfgGridCh->cellRect(row, col));
-    cboGridChCtdcs->show();
-    cboGridChCtdcs->raise();
-    toneBoxReleased_ = false;
-    cboGridChCtdcs->setFocus(reason);
-}
-
-// A key typed on a tone cell, as a click there, opens the drop-down over
-// it; a character typed is the first of the new tone, F2 only opens it.
-bool ChannelPage::vsfgGridCh_KeyDown(QKeyEvent* key) {
-    const QString typed = key->text();
-    const bool character = !typed.isEmpty() && typed.at(0).isPrint() &&
-                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (!character && key->key() != Qt::Key_F2) return false;
-    ChMemState& s = chMem();
-    bool opened = false;
-    const bool ran = app::Guarded("frmChMem->vsfgGridCh_KeyDown:", [&] {
-        const int row = vsfgGridCh->row(), col = vsfgGridCh->col();
-        if (FaceLocked(app::shell()) || row < 1 || row > m().ChCount ||
-            (col != ColRxTone && col != ColTxTone))
-            return;
-        const ClickTarget target = ClickAction(m(), row, col);
-        if (target != ClickTarget::OpenRxTone && target != ClickTarget::OpenTxTone) return;
-        if (s.CtdcsEditCol == ColRxTone || s.CtdcsEditCol == ColTxTone) {
-            cboGridChCtdcs_LostFocus();
-            vsfgGridCh->setCurrentCell(row, col);
-        }
-        s.CtdcsEditRow = 0;
-        s.CtdcsEditCol = 0;
-        clearHighlights(0);
-        highlightRow(row, 0);
-        openToneBox(row, col, Qt::OtherFocusReason);
-        if (character) QCoreApplication::sendEvent(cboGridChCtdcs, key);
-        opened = true;
-    });
-    // A key that failed is taken all the same: the grid does not edit the cell.
-    return opened || !ran;
-}
-
-void ChannelPage::reopenToneBox() {
-    const bool shown = app::Guarded("frmChMem->vsfgGridCh_DblClick:", [&] {
-        const int row = vsfgGridCh->row(), col = vsfgGridCh->col();
-        const bool tone = !FaceLocked(app::shell()) && row >= 1 && row <= m().ChCount &&
-                          (col == ColRxTone || col == ColTxTone);
-        const ClickTarget target = tone ? ClickAction(m(), row, col) : ClickTarget::EditCell;
-        if (target == ClickTarget::OpenRxTone || target == ClickTarget::OpenTxTone)
-            openToneBox(row, col);
-        else
-            HideCtdcs();
-    });
-    if (!shown) HideCtdcs();
-}
-
 void ChannelPage::vsfgGridCh_DblClick() {
     const int row = vsfgGridCh->row(), col = vsfgGridCh->col();
     if (FaceLocked(app::shell()) || row < 1 || col < 1) return;
     setEditMode(EditModeFor(GridEvent::DblClick, col));
     DblClick(m(), app::shell(), *this, row, col);
-}
-
-void ChannelPage::cboGridChCtdcs_GotFocus() {
-    app::Guarded("frmChMem->cboGridChCtdcs_GotFocus", [&] {
-        const int row = vsfgGridCh->row(), col = vsfgGridCh->col();
-        if (col == ColRxTone || col == ColTxTone)
-            SetCtdcsText(m().ChCtdcs.at(static_cast<std::size_t>(row))[col == ColRxTone ? 0 : 1]);
-        clearHighlights(1);
-        highlightRow(row, 1);
-    });
-}
-
-void ChannelPage::cboGridChCtdcs_LostFocus() {
-    CommitTone(m(), chMem(), app::shell(), *this, cboGridChCtdcs->currentText().toStdString());
-}
-
-// Enter stores the tone as a click elsewhere does and leads on; Escape drops
-// what was typed. The drop-down hides either way, also when nothing was pending.
-// The arrows step through the list from the tone shown, stored by nothing
-// but what stores a typed tone: the drop-down's own step would start from
-// the item chosen last, on whatever channel, and store at once.
-bool ChannelPage::cboGridChCtdcs_KeyDown(QKeyEvent* key) {
-    if (key->modifiers() & ~Qt::KeypadModifier) return false;
-    switch (key->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_PageUp:
-    case Qt::Key_Down:
-    case Qt::Key_PageDown: {
-        const bool up = key->key() == Qt::Key_Up || key->key() == Qt::Key_PageUp;
-        const int at = cboGridChCtdcs->findText(cboGridChCtdcs->currentText());
-        const int next = at < 0 ? (up ? -1 : 0) : at + (up ? -1 : 1);
-        if (next >= 0 && next < cboGridChCtdcs->count())
-            SetCtdcsText(cboGridChCtdcs->itemText(next).toStdString());
-        return true;
-    }
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        EnterTone(m(), chMem(), app::shell(), *this, cboGridChCtdcs->currentText().toStdString());
-        break;
-    case Qt::Key_Escape:
-        CancelTone(chMem(), *this);
-        break;
-    default:
-        return false;
-    }
-    HideCtdcs();
-    return true;
-}
-
-// The tone shown is selected whole, so a tone typed replaces it. The list
-// stands on it, or on nothing, so that it opens there.
-void ChannelPage::SetCtdcsText(const std::string& text) {
-    const QString tone = QString::fromStdString(text);
-    cboGridChCtdcs->setCurrentIndex(cboGridChCtdcs->findText(tone));
-    cboGridChCtdcs->setEditText(tone);
-    cboGridChCtdcs->lineEdit()->selectAll();
-}
-
-void ChannelPage::ClearCtdcsItems() {
-    cboGridChCtdcs->clear();
-}
-
-void ChannelPage::AddCtdcsItem(const std::string& text, int position) {
-    cboGridChCtdcs->insertItem(position, QString::fromStdString(text));
-}
-
-// Hiding keeps the pending cell and stores nothing, even when the drop-down
-// had the focus: a load hides it after the image was replaced. The keys it
-// had go back to the grid, on its current cell.
-void ChannelPage::HideCtdcs() {
-    hidingToneBox_ = true;
-    QWidget* focus = cboGridChCtdcs->window()->focusWidget();
-    if (focus && (focus == cboGridChCtdcs || cboGridChCtdcs->isAncestorOf(focus)))
-        vsfgGridCh->view()->setFocus(Qt::OtherFocusReason);
-    cboGridChCtdcs->hide();
-    hidingToneBox_ = false;
-}
-
-bool ChannelPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == vsfgGridCh->view() && event->type() == QEvent::KeyPress)
-        return vsfgGridCh_KeyDown(static_cast<QKeyEvent*>(event)) || QObject::eventFilter(watched, event);
-    if (watched == cboGridChCtdcs || watched == cboGridChCtdcs->lineEdit()) {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            if (cboGridChCtdcs_KeyDown(static_cast<QKeyEvent*>(event))) return true;
-            break;
-        case QEvent::FocusIn:
-            if (watched == cboGridChCtdcs && userFocusChange(event)) cboGridChCtdcs_GotFocus();
-            break;
-        case QEvent::FocusOut:
-            if (watched == cboGridChCtdcs && userFocusChange(event) && !hidingToneBox_ &&
-                !listOpen(*cboGridChCtdcs))
-                cboGridChCtdcs_LostFocus();
-            break;
-        case QEvent::MouseButtonRelease:
-            toneBoxReleased_ = true;
-            break;
-        case QEvent::Wheel: {
-            // The wheel over the drop-down scrolls the grid under it, as
-            // beside it; the drop-down would step to an item and store it.
-            const auto* wheel = static_cast<QWheelEvent*>(event);
-            QWidget* viewport = vsfgGridCh->view()->viewport();
-            const QPointF at = viewport->mapFromGlobal(wheel->globalPosition());
-            QWheelEvent scroll(at, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
-                               wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted());
-            QCoreApplication::sendEvent(viewport, &scroll);
-            return true;
-        }
-        case QEvent::MouseButtonDblClick:
-            // The second click of a double click on a tone cell lands on the
-            // drop-down its first click opened: it is the grid's double click,
-            // and what the drop-down held is dropped unstored. The cell is
-            // still the one being chosen: the drop-down opens again on the
-            // tone the double click left there. Its first click went up over
-            // the grid, before the drop-down was there.
-            if (!toneBoxReleased_) {
-                chMem().CtdcsEditRow = 0;
-                chMem().CtdcsEditCol = 0;
-                vsfgGridCh_DblClick();
-                reopenToneBox();
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 // ---- Buttons of the channel page ----

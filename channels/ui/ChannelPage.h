@@ -1,8 +1,9 @@
 #pragma once
 // Page 0 of the channel window, the channel page: the model and band preset
 // lists with the buttons of the page (frame fraPc(0)), and the channel grid
-// with its tone drop-down (frame fraPc(1)). The grid logic (channels/
-// ChGridEdit.h, ToneBox.h) works on it as a ChGridView.
+// with its tone drop-down (frame fraPc(1); the drop-down's handlers in
+// ChannelToneBox.cpp). The grid logic (channels/ChGridEdit.h, ToneBox.h)
+// works on it as a ChGridView.
 #include "channels/ChMem.h"
 #include "channels/ui/ChMemPage.h"
 #include "model/ChannelWindow.h"
@@ -49,6 +50,7 @@ class ChannelPage : public QObject, public ChMemPage, public ChGridView {
     void vsfgGridCh_DblClick();
     // Whether the key pressed on the grid went to the tone drop-down.
     bool vsfgGridCh_KeyDown(QKeyEvent* key);
+    void cboGridChCtdcs_Click();
     void cboGridChCtdcs_GotFocus();
     void cboGridChCtdcs_LostFocus();
     // Whether the key pressed in the tone drop-down ended it (Enter, Escape).
@@ -97,6 +99,7 @@ class ChannelPage : public QObject, public ChMemPage, public ChGridView {
     void setEditMode(EditMode mode);
     void clearHighlights(int firstCol);
     void highlightRow(int row, int firstCol);
+    void commitPendingTone(int row, int col);
     void openToneBox(int row, int col, Qt::FocusReason reason = Qt::MouseFocusReason);
     void reopenToneBox();
 
