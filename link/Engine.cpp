@@ -97,6 +97,35 @@ void readExchange(LinkState& s) {
     }
 }
 
+// Why port n would not open, in the interface language.
+std::string portFailureWhy(int port, const app::Caught& failure) {
+    if (const auto* open = dynamic_cast<const platform::PortOpenFailure*>(failure.error)) {
+        using platform::PortProblem;
+        const std::string& device = open->device;
+        switch (open->problem) {
+        case PortProblem::NoDevice:
+            return device.empty() ? app::text(app::TextKey::PortNoDeviceForPort)
+                                  : app::text(app::TextKey::PortNoDevice, device);
+        case PortProblem::NoPermission:
+            return app::text(app::TextKey::PortNoPermission, device);
+        case PortProblem::InUse:
+            return app::text(app::TextKey::PortInUse, device);
+        case PortProblem::NotSerial:
+            return app::text(app::TextKey::PortNotSerial, device);
+        case PortProblem::Other:
+            return app::WithCause(app::text(app::TextKey::PortCannotOpen, device),
+                                  app::SystemCause(open->sysError));
+        }
+    }
+    // The platform's other failures (a rate the device refuses) speak
+    // English, and anything else is a fault of the program: neither is
+    // shown as it stands.
+    if (dynamic_cast<const platform::Failure*>(failure.error))
+        return app::text(app::TextKey::PortCannotOpen,
+                         platform::SerialPort::deviceOf(port, app::SettingsFile()));
+    return failure.reason();
+}
+
 } // namespace
 
 LinkSession::LinkSession(LinkState& s) : s_(s) {
@@ -260,10 +289,7 @@ void OpenCom(LinkState& s) {
     }
     const auto refused = [&](const app::Caught& c) {
         s.ComPortErr = -1;
-        if (c.error)
-            NotePortFailure(s, s.ComPortNo, *c.error);
-        else
-            NotePortFailure(s, s.ComPortNo, std::exception());
+        NotePortFailure(s, s.ComPortNo, c);
         // The modal dialog runs events: for them this is a wait of the
         // running operation.
         Yield waiting(s);
@@ -281,39 +307,9 @@ void NotePortOpened(LinkState& s, int port) {
     if (port >= 1 && port <= 16) s.ComPortWhy[static_cast<std::size_t>(port)].clear();
 }
 
-void NotePortFailure(LinkState& s, int port, const std::exception& e) {
+void NotePortFailure(LinkState& s, int port, const app::Caught& failure) {
     if (port < 1 || port > 16) return;
-    // The platform's other failures (a rate the device refuses) speak
-    // English, and anything else is a fault of the program: neither is
-    // shown as it stands.
-    std::string why = dynamic_cast<const platform::Failure*>(&e)
-                          ? app::text(app::TextKey::PortCannotOpen,
-                                      platform::SerialPort::deviceOf(port, app::SettingsFile()))
-                          : app::Caught{&e}.reason();
-    if (const auto* open = dynamic_cast<const platform::PortOpenFailure*>(&e)) {
-        using platform::PortProblem;
-        const std::string& device = open->device;
-        switch (open->problem) {
-        case PortProblem::NoDevice:
-            why = device.empty() ? app::text(app::TextKey::PortNoDeviceForPort)
-                                 : app::text(app::TextKey::PortNoDevice, device);
-            break;
-        case PortProblem::NoPermission:
-            why = app::text(app::TextKey::PortNoPermission, device);
-            break;
-        case PortProblem::InUse:
-            why = app::text(app::TextKey::PortInUse, device);
-            break;
-        case PortProblem::NotSerial:
-            why = app::text(app::TextKey::PortNotSerial, device);
-            break;
-        case PortProblem::Other:
-            why = app::WithCause(app::text(app::TextKey::PortCannotOpen, device),
-                                 app::SystemCause(open->sysError));
-            break;
-        }
-    }
-    s.ComPortWhy[static_cast<std::size_t>(port)] = why;
+    s.ComPortWhy[static_cast<std::size_t>(port)] = portFailureWhy(port, failure);
 }
 
 void CloseCom(LinkState& s) {

@@ -6,6 +6,7 @@
 // send part, "RX" its expected reply, "VA" one captured (or resent) byte,
 // "EN" ends the script; every other token is a byte in hex. Outcomes are
 // ComFail, RxDat and the status texts, never results.
+#include "app/ErrorReporter.h"
 #include "link/LinkState.h"
 
 #include <cstdint>
@@ -60,7 +61,7 @@ void CloseCom(LinkState& s);
 // Keeps why port n (1-16) would not open, in the interface language
 // (ComPortWhy), never an exception's English; an empty reason when it opened.
 void NotePortOpened(LinkState& s, int port);
-void NotePortFailure(LinkState& s, int port, const std::exception& e);
+void NotePortFailure(LinkState& s, int port, const app::Caught& failure);
 
 // Waits ms + 2 milliseconds while window events run: at its start, at its
 // end, and at least every kPumpEveryMs between.

@@ -48,7 +48,7 @@ void TestComPort(LinkState& s, int port) {
         s.ComPortState[port] = 1;
         NotePortOpened(s, port);
     } catch (const std::exception& e) {
-        NotePortFailure(s, port, e);
+        NotePortFailure(s, port, app::Caught{&e});
         if (s.comCommun.PortOpen()) {
             try {
                 s.comCommun.Close();

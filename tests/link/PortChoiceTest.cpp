@@ -120,9 +120,13 @@ TEST_F(PortChoiceTest, WhyAPortFailedIsNeverAnExceptionsEnglish) {
     EXPECT_EQ(s.ComPortState[2], -1);
     EXPECT_EQ(s.ComPortWhy[2], "无法打开 " + second.devicePath());
     // Anything else is a fault of the program.
-    NotePortFailure(s, 3, std::runtime_error("vector::_M_range_check"));
+    const std::runtime_error fault("vector::_M_range_check");
+    NotePortFailure(s, 3, app::Caught{&fault});
     EXPECT_EQ(s.ComPortWhy[3], "程序内部出错");
-    NotePortFailure(s, 4, std::bad_alloc());
+    NotePortFailure(s, 5, app::Caught{}); // not an exception at all
+    EXPECT_EQ(s.ComPortWhy[5], "程序内部出错");
+    const std::bad_alloc noMemory;
+    NotePortFailure(s, 4, app::Caught{&noMemory});
     EXPECT_EQ(s.ComPortWhy[4], "内存不足");
 }
 
