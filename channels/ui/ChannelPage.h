@@ -53,7 +53,8 @@ class ChannelPage : public QObject, public ChMemPage, public ChGridView {
     void cboGridChCtdcs_Click();
     void cboGridChCtdcs_GotFocus();
     void cboGridChCtdcs_LostFocus();
-    // Whether the key pressed in the tone drop-down ended it (Enter, Escape).
+    // Whether the tone drop-down took the key (the arrows, Page Up and Down,
+    // Enter, Escape).
     bool cboGridChCtdcs_KeyDown(QKeyEvent* key);
     void cmdPc_Click(int index);
 
