@@ -50,15 +50,15 @@ void OpenToneBox(model::ModelState& m, ChMemState& s, ChGridView& view, int row,
     s.CtdcsEditCol = col;
 }
 
-void CommitTone(model::ModelState& m, ChMemState& s, const app::ShellState& shell, ChGridView& view,
+bool CommitTone(model::ModelState& m, ChMemState& s, const app::ShellState& shell, ChGridView& view,
                 const std::string& text) {
     const int row = s.CtdcsEditRow, col = s.CtdcsEditCol;
-    if (col != ColRxTone && col != ColTxTone) return;
+    if (col != ColRxTone && col != ColTxTone) return false;
     // Forgotten first: a later commit (Save, Write, the next focus change)
     // must not carry this text into other data.
     s.CtdcsEditRow = 0;
     s.CtdcsEditCol = 0;
-    app::Guarded("frmChMem->cboGridChCtdcs_LostFocus", [&] {
+    return app::Guarded("frmChMem->cboGridChCtdcs_LostFocus", [&] {
         if (FaceLocked(shell)) {
             view.HideCtdcs();
             return;
@@ -89,8 +89,13 @@ void CommitTone(model::ModelState& m, ChMemState& s, const app::ShellState& shel
 void EnterTone(model::ModelState& m, ChMemState& s, const app::ShellState& shell, ChGridView& view,
                const std::string& text) {
     const int row = s.CtdcsEditRow, col = s.CtdcsEditCol;
-    CommitTone(m, s, shell, view, text);
-    if (col != ColRxTone || FaceLocked(shell) || row < 1 || row > m.ChCount) return;
+    if (!CommitTone(m, s, shell, view, text)) {
+        // Nothing was pending, or storing it failed: the drop-down goes all
+        // the same, and the cell stays current.
+        view.HideCtdcs();
+        return;
+    }
+    if (col != ColRxTone || FaceLocked(shell)) return;
     if (ClickAction(m, row, ColTxTone) == ClickTarget::OpenTxTone) view.SetChGridCurrent(row, ColTxTone);
 }
 

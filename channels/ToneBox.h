@@ -25,14 +25,16 @@ void OpenToneBox(model::ModelState& m, ChMemState& s, ChGridView& view, int row,
 // the off text), copies a receive tone to the transmit tone, hides the
 // drop-down, encodes the table into the image and forgets the pending cell.
 // Does nothing when no cell is pending; while the interface is locked it
-// only forgets the cell and hides the drop-down.
-void CommitTone(model::ModelState& m, ChMemState& s, const app::ShellState& shell, ChGridView& view,
+// only forgets the cell and hides the drop-down. True when a pending cell's
+// commit ran through; false when none was pending or the commit failed.
+bool CommitTone(model::ModelState& m, ChMemState& s, const app::ShellState& shell, ChGridView& view,
                 const std::string& text);
 
 // Enter in the drop-down: the tone is stored as CommitTone stores it, and a
 // receive tone leads on to the channel's transmit tone, which it was copied
 // into and which the user may want otherwise, as a typed frequency leads on
-// to the next cell. A channel that does not transmit stays on its receive tone.
+// to the next cell. A channel that does not transmit stays on its receive
+// tone, as does one whose commit failed. The drop-down hides in every case.
 void EnterTone(model::ModelState& m, ChMemState& s, const app::ShellState& shell, ChGridView& view,
                const std::string& text);
 

@@ -144,15 +144,13 @@ bool ChannelPage::cboGridChCtdcs_KeyDown(QKeyEvent* key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         EnterTone(m(), chMem(), app::shell(), *this, cboGridChCtdcs->currentText().toStdString());
-        break;
+        return true;
     case Qt::Key_Escape:
         CancelTone(chMem(), *this);
-        break;
+        return true;
     default:
         return false;
     }
-    HideCtdcs();
-    return true;
 }
 
 // The tone shown is selected whole, so a tone typed replaces it. The list

@@ -338,6 +338,29 @@ TEST_F(GridEditTest, EnterOnAReceiveToneLeadsOnToTheTransmitTone) {
     EXPECT_EQ(grid.current, std::make_pair(2, ColRxTone));
 }
 
+// A grid whose cells take no text: a tone's commit fails midway.
+class RefusingGrid : public FakeGrid {
+  public:
+    using FakeGrid::FakeGrid;
+    void SetChGridText(int, int, const std::string&) override { throw platform::Failure("cell refused"); }
+};
+
+// Enter whose commit failed leads nowhere; the drop-down hides all the same,
+// as it does when nothing was pending.
+TEST_F(GridEditTest, EnterWhoseCommitFailedKeepsTheCell) {
+    newChannel(2, "435");
+    RefusingGrid refusing{m};
+    channels::OpenToneBox(m, s, refusing, 2, ColRxTone);
+    channels::EnterTone(m, s, app::shell(), refusing, "100");
+    EXPECT_TRUE(wasReported("frmChMem->cboGridChCtdcs_LostFocus"));
+    EXPECT_EQ(refusing.current, std::make_pair(2, ColRxTone));
+    EXPECT_EQ(refusing.hidden, 1);
+    EXPECT_EQ(s.CtdcsEditCol, 0);
+    channels::EnterTone(m, s, app::shell(), refusing, "100");
+    EXPECT_EQ(refusing.current, std::make_pair(2, ColRxTone));
+    EXPECT_EQ(refusing.hidden, 2);
+}
+
 TEST_F(GridEditTest, AReceiveToneSetsBothTones) {
     newChannel(2, "435");
     channels::OpenToneBox(m, s, grid, 2, ColRxTone);
