@@ -25,14 +25,22 @@ constexpr Addr PageStart(int page) {
 
 inline constexpr int FirmwareFirstPage = 7, FirmwareLastPage = 49; // what a firmware update writes
 
-// Page sets
-// Read and written by the main window's read/write dialog.
-inline constexpr std::array<int, 9> FrequencyPageSet{50, 51, 52, 53, 54, 55, 56, 57, 59};
-// Read and written by the alignment window; also the pages of a data file.
-inline constexpr std::array<int, 11> AlignmentPageSet{50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 62};
 // The areas of the page sets, as a radio write keeps them around a firmware load.
 inline constexpr int ChannelFirstPage = 50, ChannelLastPage = 57;
 inline constexpr int AlignmentPage = 58, SettingsPage = 59, AlignmentTablePage = 62;
+
+// Page sets: the channel pages in order, then the pages named.
+template <int... Then> constexpr auto ChannelPagesThen() {
+    std::array<int, ChannelLastPage - ChannelFirstPage + 1 + sizeof...(Then)> pages{};
+    std::size_t i = 0;
+    for (int page = ChannelFirstPage; page <= ChannelLastPage; ++page) pages[i++] = page;
+    ((pages[i++] = Then), ...);
+    return pages;
+}
+// Read and written by the main window's read/write dialog.
+inline constexpr auto FrequencyPageSet = ChannelPagesThen<SettingsPage>();
+// Read and written by the alignment window; also the pages of a data file.
+inline constexpr auto AlignmentPageSet = ChannelPagesThen<AlignmentPage, SettingsPage, AlignmentTablePage>();
 
 // Bounds of the Intel HEX loaders
 inline constexpr Addr FlashLastAddr = 0xFFFF; // the whole image
