@@ -45,6 +45,12 @@ void showPageBox(QCheckBox* b, const radiolink::PageBox& box) {
     b->setPalette(palette);
 }
 
+// The write an auto-write starts fails as the button's would; the handler
+// that starts it shows the window once, after all its work.
+void writeFlash() {
+    app::Guarded("frmMain->cmdWriteFlash_Click", [] { flashtool::cmdWriteFlash_Click(tool()); });
+}
+
 } // namespace
 
 frmMain& frmMain::instance() {
@@ -209,13 +215,13 @@ void frmMain::cmdReadDat_Click() {
 
 void frmMain::chkAutoWr_Click() {
     app::GuardedThenShown("frmMain->chkAutoWr_Click", *this, [this] {
-        if (flashtool::chkAutoWr_Click(tool(), chkAutoWr->isChecked() ? 1 : 0)) cmdWriteFlash_Click();
+        if (flashtool::chkAutoWr_Click(tool(), chkAutoWr->isChecked() ? 1 : 0)) writeFlash();
     });
 }
 
 void frmMain::tmrAutoWr_Timer() {
     app::GuardedThenShown("frmMain->tmrAutoWr_Timer", *this, [this] {
-        if (flashtool::tmrAutoWr_Timer(tool())) cmdWriteFlash_Click();
+        if (flashtool::tmrAutoWr_Timer(tool())) writeFlash();
     });
 }
 
