@@ -146,6 +146,30 @@ std::string lowerCased(string_view s) {
     return out;
 }
 
+// The lines of the first section of a name: its header, the line after its
+// last line that is not blank (after the header when all are), where an
+// entry is added, and the line after the section (the next header or the
+// end of the file).
+struct SectionLines {
+    std::size_t header, afterLast, end;
+};
+
+std::optional<SectionLines> firstSection(const Parsed& p, string_view name) {
+    std::size_t i = 0;
+    while (i < p.lines.size()) {
+        if (auto s = sectionOf(p.lines[i].text); s && sameName(*s, name)) break;
+        ++i;
+    }
+    if (i == p.lines.size()) return std::nullopt;
+    SectionLines section{i, i + 1, i + 1};
+    for (; section.end < p.lines.size(); ++section.end) {
+        const std::string& text = p.lines[section.end].text;
+        if (sectionOf(text)) break;
+        if (!trimmed(text).empty()) section.afterLast = section.end + 1;
+    }
+    return section;
+}
+
 } // namespace
 
 std::string cutToUnits(const std::string& text, int units) {
@@ -197,24 +221,12 @@ IoResult IniFile::write(const std::string& path, const std::string& section, con
     Parsed p;
     if (IoResult r = load(path, p); !r) return r;
 
-    // Find the first matching section, the key inside it, and its last entry line.
-    std::optional<std::size_t> sectionLine, keyLine, lastEntry;
-    bool inSection = false;
-    for (std::size_t i = 0; i < p.lines.size(); ++i) {
-        const std::string& text = p.lines[i].text;
-        if (auto s = sectionOf(text)) {
-            if (inSection) break; // only the first matching section counts
-            inSection = sameName(*s, section);
-            if (inSection) sectionLine = i, lastEntry = i;
-            continue;
-        }
-        if (!inSection) continue;
-        if (!trimmed(text).empty()) lastEntry = i;
-        if (auto kv = keyOf(text); kv && sameName(kv->first, key)) {
-            keyLine = i;
-            break;
-        }
-    }
+    // Only the first matching section counts.
+    const std::optional<SectionLines> first = firstSection(p, section);
+    std::optional<std::size_t> keyLine;
+    if (first)
+        for (std::size_t i = first->header + 1; i < first->end && !keyLine; ++i)
+            if (auto kv = keyOf(p.lines[i].text); kv && sameName(kv->first, key)) keyLine = i;
 
     if (keyLine) {
         // Keep the stored spelling of the key and its leading blanks.
@@ -224,8 +236,8 @@ IoResult IniFile::write(const std::string& path, const std::string& section, con
         // A write that would give the same bytes leaves the file alone.
         if (replaced == old) return {};
         p.lines[*keyLine].text = replaced;
-    } else if (sectionLine) {
-        insertLine(p, *lastEntry + 1, key + "=" + value);
+    } else if (first) {
+        insertLine(p, first->afterLast, key + "=" + value);
     } else {
         insertLine(p, p.lines.size(), "[" + section + "]");
         insertLine(p, p.lines.size(), key + "=" + value);
@@ -238,23 +250,17 @@ IoResult IniFile::writeSection(const std::string& path, const std::string& secti
     const RewriteLock lock(path);
     Parsed p;
     if (IoResult r = load(path, p); !r) return r;
-    std::optional<std::size_t> header;
-    for (std::size_t i = 0; i < p.lines.size() && !header; ++i)
-        if (auto s = sectionOf(p.lines[i].text); s && sameName(*s, section)) header = i;
+    const std::optional<SectionLines> first = firstSection(p, section);
     std::size_t at;
-    if (!header) {
+    if (!first) {
         insertLine(p, p.lines.size(), "[" + section + "]");
         at = p.lines.size();
     } else {
-        std::size_t end = *header + 1;
-        while (end < p.lines.size() && !sectionOf(p.lines[end].text)) ++end;
         // Blank lines that part this section from the next one stay.
-        std::size_t keepFrom = end;
-        if (end < p.lines.size())
-            while (keepFrom > *header + 1 && trimmed(p.lines[keepFrom - 1].text).empty()) --keepFrom;
-        p.lines.erase(p.lines.begin() + static_cast<std::ptrdiff_t>(*header + 1),
+        const std::size_t keepFrom = first->end < p.lines.size() ? first->afterLast : first->end;
+        p.lines.erase(p.lines.begin() + static_cast<std::ptrdiff_t>(first->header + 1),
                       p.lines.begin() + static_cast<std::ptrdiff_t>(keepFrom));
-        at = *header + 1;
+        at = first->header + 1;
     }
     for (const auto& [key, value] : entries) insertLine(p, at++, key + "=" + value);
     return store(path, p);
@@ -292,25 +298,21 @@ IoResult IniFile::addMissing(const std::string& path, std::string_view from,
     Parsed p;
     if (IoResult r = load(path, p); !r) return r;
     for (const Wanted& w : wanted) {
+        // A key of any section of the name counts as present.
         std::set<std::string> present;
-        std::optional<std::size_t> lastEntry; // in the first section of the name
-        bool inSection = false, firstDone = false;
-        for (std::size_t i = 0; i < p.lines.size(); ++i) {
-            const std::string& text = p.lines[i].text;
-            if (auto s = sectionOf(text)) {
-                if (inSection) firstDone = true;
+        bool inSection = false;
+        for (const Line& l : p.lines) {
+            if (auto s = sectionOf(l.text))
                 inSection = sameName(*s, w.name);
-                if (inSection && !firstDone) lastEntry = i;
-            } else if (inSection) {
-                if (!firstDone && !trimmed(text).empty()) lastEntry = i;
-                if (auto kv = keyOf(text)) present.insert(lowerCased(kv->first));
-            }
+            else if (auto kv = keyOf(l.text); inSection && kv)
+                present.insert(lowerCased(kv->first));
         }
+        const std::optional<SectionLines> first = firstSection(p, w.name);
         IniAddition a{w.name, {}};
-        std::size_t at = lastEntry ? *lastEntry + 1 : p.lines.size();
+        std::size_t at = first ? first->afterLast : p.lines.size();
         for (const auto& [key, line] : w.lines) {
             if (present.count(lowerCased(key))) continue;
-            if (a.keys.empty() && !lastEntry) {
+            if (a.keys.empty() && !first) {
                 if (!p.lines.empty() && !trimmed(p.lines.back().text).empty()) insertLine(p, at++, "");
                 insertLine(p, at++, w.header);
             }
