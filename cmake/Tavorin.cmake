@@ -85,7 +85,7 @@ function(_tavorin_test_executable name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endfunction()
 
-# tavorin_gtest(<name> SOURCES <files...> DEPS <targets...> [ENVIRONMENT <VAR=value>] [COST <seconds>] [EACH_CASE])
+# tavorin_gtest(<name> SOURCES <files...> DEPS <targets...> [ENVIRONMENT <VAR=value...>] [COST <seconds>] [EACH_CASE])
 #   A GoogleTest binary over GUI-free libraries, run whole as one ctest
 #   entry named <name>: its cases take milliseconds, and a process each cost
 #   more than the cases themselves. EACH_CASE makes every case an entry of
@@ -105,18 +105,23 @@ function(tavorin_gtest name)
     endif()
     return()
   endif()
-  # The discovery passes one variable only (it splits a list).
+  # The discovery would split a list of variables into pairs of its own:
+  # the cases it found take their properties from a file ctest reads after it.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${name}.)
   set(properties)
   if(ARG_ENVIRONMENT)
-    list(APPEND properties ENVIRONMENT ${ARG_ENVIRONMENT})
+    string(APPEND properties " ENVIRONMENT [==[${ARG_ENVIRONMENT}]==]")
   endif()
   if(ARG_COST)
-    list(APPEND properties COST ${ARG_COST})
+    string(APPEND properties " COST ${ARG_COST}")
   endif()
   if(properties)
-    list(PREPEND properties PROPERTIES)
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+    file(WRITE ${file} "foreach(test IN LISTS ${name}_TESTS)\n"
+                       "  set_tests_properties(\"\${test}\" PROPERTIES${properties})\n"
+                       "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${name}. ${properties})
 endfunction()
 
 # tavorin_qtest(<name> SOURCES <files...> DEPS <targets...> [ENVIRONMENT <VAR=value...>])
