@@ -124,17 +124,22 @@ function(tavorin_gtest name)
   endif()
 endfunction()
 
-# tavorin_qtest(<name> SOURCES <files...> DEPS <targets...> [ENVIRONMENT <VAR=value...>])
+# tavorin_qtest(<name> SOURCES <files...> DEPS <targets...> [ENVIRONMENT <VAR=value...>] [COST <seconds>])
 #   A Qt Test binary for windows, on the offscreen platform, run whole as
 #   one ctest entry named <name>: a window binary's start costs more than
-#   most of its functions. One function alone: <binary> <function>.
+#   most of its functions. One function alone: <binary> <function>. COST
+#   starts a binary that takes seconds before the others in a run that has
+#   measured none yet.
 function(tavorin_qtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   _tavorin_test_executable(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} Qt6::Test Qt6::Widgets)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   set(environment ${TAVORIN_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  if(ARG_COST)
+    set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+  endif()
 endfunction()
 
 # tavorin_xvfb_test(<name> <target> [ARGS <args...>] [SCREEN <width>x<height>] [COST <seconds>]
