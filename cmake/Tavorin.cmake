@@ -74,7 +74,10 @@ endfunction()
 set(TAVORIN_TEST_SCREEN ${CMAKE_BINARY_DIR}/test-screen-1024x768.json)
 file(WRITE ${TAVORIN_TEST_SCREEN}
      "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": 1024, \"height\": 768}]}\n")
-set(TAVORIN_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen:configfile=${TAVORIN_TEST_SCREEN})
+# Qt's own settings (the file dialog's, which a binary writes as it ends,
+# after its test's home is gone) go to one folder of the build tree.
+set(TAVORIN_TEST_CONFIG XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config)
+set(TAVORIN_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen:configfile=${TAVORIN_TEST_SCREEN} ${TAVORIN_TEST_CONFIG})
 
 function(_tavorin_test_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -157,8 +160,8 @@ function(tavorin_xvfb_test name target)
     set(server -s "-screen 0 ${ARG_SCREEN}x24")
   endif()
   add_test(NAME ${name} COMMAND xvfb-run -a ${server} $<TARGET_FILE:${target}> ${ARG_ARGS})
-  set(environment QT_QPA_PLATFORM=xcb TAVORIN_QUIET=1 TAVORIN_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots
-                  ${ARG_ENVIRONMENT})
+  set(environment QT_QPA_PLATFORM=xcb ${TAVORIN_TEST_CONFIG} TAVORIN_QUIET=1
+                  TAVORIN_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots ${ARG_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
   if(ARG_COST)
     set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
