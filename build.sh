@@ -12,20 +12,26 @@
 set -eu
 cd "$(dirname "$0")"
 
-packages="qt6-base-dev qt6-translations-l10n xvfb xauth fonts-wqy-microhei fonts-dejavu-core cmake ninja-build libgtest-dev libgmock-dev g++ clang libclang-rt-14-dev clang-format"
+packages="qt6-base-dev qt6-translations-l10n xvfb xauth fonts-wqy-microhei fonts-dejavu-core cmake ninja-build libgtest-dev libgmock-dev g++ clang libclang-rt-14-dev clang-format locales"
 
 install_missing() {
     missing=""
     for p in $packages; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
     done
-    [ -z "$missing" ] && return 0
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "Missing packages:$missing (run as root, or install them)" >&2
-        exit 1
+    if [ -n "$missing" ]; then
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "Missing packages:$missing (run as root, or install them)" >&2
+            exit 1
+        fi
+        apt-get update
+        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
     fi
-    apt-get update
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+    # The locale a number test switches to (a decimal comma); the test
+    # skips without it.
+    if ! locale -a | grep -qix 'de_DE.utf8' && [ "$(id -u)" -eq 0 ]; then
+        localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
+    fi
 }
 
 jobs=$(nproc 2>/dev/null || echo 4)

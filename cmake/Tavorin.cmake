@@ -74,7 +74,10 @@ endfunction()
 set(TAVORIN_TEST_SCREEN ${CMAKE_BINARY_DIR}/test-screen-1024x768.json)
 file(WRITE ${TAVORIN_TEST_SCREEN}
      "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": 1024, \"height\": 768}]}\n")
-set(TAVORIN_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen:configfile=${TAVORIN_TEST_SCREEN})
+# Qt's own settings (the file dialog's, which a binary writes as it ends,
+# after its test's home is gone) go to one folder of the build tree.
+set(TAVORIN_TEST_CONFIG XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config)
+set(TAVORIN_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen:configfile=${TAVORIN_TEST_SCREEN} ${TAVORIN_TEST_CONFIG})
 
 function(_tavorin_test_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -85,7 +88,7 @@ function(_tavorin_test_executable name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endfunction()
 
-# tavorin_gtest(<name> SOURCES <files...> DEPS <targets...> [ENVIRONMENT <VAR=value>] [COST <seconds>] [EACH_CASE])
+# tavorin_gtest(<name> SOURCES <files...> DEPS <targets...> [ENVIRONMENT <VAR=value...>] [COST <seconds>] [EACH_CASE])
 #   A GoogleTest binary over GUI-free libraries, run whole as one ctest
 #   entry named <name>: its cases take milliseconds, and a process each cost
 #   more than the cases themselves. EACH_CASE makes every case an entry of
@@ -105,42 +108,60 @@ function(tavorin_gtest name)
     endif()
     return()
   endif()
-  # The discovery passes one variable only (it splits a list).
+  # The discovery would split a list of variables into pairs of its own:
+  # the cases it found take their properties from a file ctest reads after it.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${name}.)
   set(properties)
   if(ARG_ENVIRONMENT)
-    list(APPEND properties ENVIRONMENT ${ARG_ENVIRONMENT})
+    string(APPEND properties " ENVIRONMENT [==[${ARG_ENVIRONMENT}]==]")
   endif()
   if(ARG_COST)
-    list(APPEND properties COST ${ARG_COST})
+    string(APPEND properties " COST ${ARG_COST}")
   endif()
   if(properties)
-    list(PREPEND properties PROPERTIES)
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+    file(WRITE ${file} "foreach(test IN LISTS ${name}_TESTS)\n"
+                       "  set_tests_properties(\"\${test}\" PROPERTIES${properties})\n"
+                       "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${name}. ${properties})
 endfunction()
 
-# tavorin_qtest(<name> SOURCES <files...> DEPS <targets...> [ENVIRONMENT <VAR=value...>])
+# tavorin_qtest(<name> SOURCES <files...> DEPS <targets...> [ENVIRONMENT <VAR=value...>] [COST <seconds>])
 #   A Qt Test binary for windows, on the offscreen platform, run whole as
 #   one ctest entry named <name>: a window binary's start costs more than
-#   most of its functions. One function alone: <binary> <function>.
+#   most of its functions. One function alone: <binary> <function>. COST
+#   starts a binary that takes seconds before the others in a run that has
+#   measured none yet.
 function(tavorin_qtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   _tavorin_test_executable(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} Qt6::Test Qt6::Widgets)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   set(environment ${TAVORIN_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  if(ARG_COST)
+    set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+  endif()
 endfunction()
 
-# tavorin_xvfb_test(<name> <target> [ARGS <args...>] [COST <seconds>] [ENVIRONMENT <VAR=value...>])
+# tavorin_xvfb_test(<name> <target> [ARGS <args...>] [SCREEN <width>x<height>] [COST <seconds>]
+#                   [ENVIRONMENT <VAR=value...>])
 #   A picture run of a test program on a real X server (xvfb-run, the xcb
-#   platform): its pictures land in the build tree's screenshots folder
-#   (TAVORIN_SCREENSHOTS), to be looked at.
+#   platform), on a screen of the size SCREEN names (else xvfb-run's own):
+#   its pictures land in the build tree's screenshots folder, to be looked
+#   at. TAVORIN_SCREENSHOTS names the folder (one in ENVIRONMENT another);
+#   it also asks the window tests for their optional pictures, which their
+#   offscreen runs skip (tests/support/Screenshot.h).
 function(tavorin_xvfb_test name target)
-  cmake_parse_arguments(ARG "" "COST" "ARGS;ENVIRONMENT" ${ARGN})
-  add_test(NAME ${name} COMMAND xvfb-run -a $<TARGET_FILE:${target}> ${ARG_ARGS})
-  set(environment QT_QPA_PLATFORM=xcb TAVORIN_QUIET=1 TAVORIN_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots
-                  ${ARG_ENVIRONMENT})
+  cmake_parse_arguments(ARG "" "COST;SCREEN" "ARGS;ENVIRONMENT" ${ARGN})
+  set(server)
+  if(ARG_SCREEN)
+    set(server -s "-screen 0 ${ARG_SCREEN}x24")
+  endif()
+  add_test(NAME ${name} COMMAND xvfb-run -a ${server} $<TARGET_FILE:${target}> ${ARG_ARGS})
+  set(environment QT_QPA_PLATFORM=xcb ${TAVORIN_TEST_CONFIG} TAVORIN_QUIET=1
+                  TAVORIN_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots ${ARG_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
   if(ARG_COST)
     set_tests_properties(${name} PROPERTIES COST ${ARG_COST})

@@ -602,11 +602,11 @@ class ChMemWindowTest : public QObject {
         QCOMPARE(grid.textMatrix(3, ColTxTone), QString("131.8"));
     }
 
-    // Run under xvfb-run with TAVORIN_SCREENSHOT_DIR set: the window as a
+    // Run under xvfb-run with TAVORIN_SCREENSHOTS set: the window as a
     // user sees it, saved for a look.
     void screenshot() {
         const QString dir = testsupport::askedScreenshotFolder();
-        if (dir.isEmpty()) QSKIP("TAVORIN_SCREENSHOT_DIR is not set");
+        if (dir.isEmpty()) QSKIP("TAVORIN_SCREENSHOTS is not set");
         Window t;
         t.w->resize(881, 639);
         t.click(5, ColRxTone); // the tone drop-down open over a cell

@@ -525,11 +525,11 @@ class SettingsWindowTest : public QObject {
         }
     }
 
-    // Run under xvfb-run with TAVORIN_SCREENSHOT_DIR set: the four settings
+    // Run under xvfb-run with TAVORIN_SCREENSHOTS set: the four settings
     // pages in the three languages, saved for a look.
     void screenshots() {
         const QString dir = testsupport::askedScreenshotFolder();
-        if (dir.isEmpty()) QSKIP("TAVORIN_SCREENSHOT_DIR is not set");
+        if (dir.isEmpty()) QSKIP("TAVORIN_SCREENSHOTS is not set");
         for (int lang : {1, 2, 3}) {
             Program p(lang);
             importList(p, "[SerialNo]\n1=SN-0001\n");

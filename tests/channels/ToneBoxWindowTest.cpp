@@ -457,11 +457,11 @@ class ToneBoxWindowTest : public QObject {
         QVERIFY(p.errors.tags.empty());
     }
 
-    // Run under xvfb-run with TAVORIN_SCREENSHOT_DIR set: the drop-down as
+    // Run under xvfb-run with TAVORIN_SCREENSHOTS set: the drop-down as
     // a click on a tone cell of "None" opens it, saved for a look.
     void screenshot() {
         const QString dir = testsupport::askedScreenshotFolder();
-        if (dir.isEmpty()) QSKIP("TAVORIN_SCREENSHOT_DIR is not set");
+        if (dir.isEmpty()) QSKIP("TAVORIN_SCREENSHOTS is not set");
         for (int lang : {1, 2, 3}) {
             Program p(lang);
             QTest::qWait(1000); // the window settled on the X server, as a user finds it

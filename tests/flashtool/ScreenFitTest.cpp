@@ -87,7 +87,7 @@ bool shownWhole(const QLabel* label) {
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
-// Under xvfb-run with TAVORIN_SCREENSHOT_DIR set: the window in front, as
+// Under xvfb-run with TAVORIN_SCREENSHOTS set: the window in front, as
 // the screen shows it, and the whole screen around it.
 void shoot(QWidget& w, const QString& name) {
     const QString dir = testsupport::askedScreenshotFolder();

@@ -4,7 +4,7 @@
 // through the file button (the image and the grids after each), closing and
 // loading again, the RAM lists, the automatic write's interval and the part
 // fill. Screenshots of the three windows on a real X server when
-// TAVORIN_SCREENSHOT_DIR is set.
+// TAVORIN_SCREENSHOTS is set.
 #include "flashtool/FlashSoftWindow.h"
 #include "flashtool/FlashTexts.h"
 #include "flashtool/MemoryGrids.h"
@@ -425,10 +425,10 @@ class ToolWindowUiTest : public QObject {
         QCOMPARE(program.alignment.shows, 1);
     }
 
-    // Run under xvfb-run with TAVORIN_SCREENSHOT_DIR set (ctest does).
+    // Run under xvfb-run with TAVORIN_SCREENSHOTS set (ctest does).
     void screenshots() {
         const QString dir = testsupport::askedScreenshotFolder();
-        if (dir.isEmpty()) QSKIP("TAVORIN_SCREENSHOT_DIR is not set");
+        if (dir.isEmpty()) QSKIP("TAVORIN_SCREENSHOTS is not set");
         auto save = [&](QWidget* w, const char* name) {
             QVERIFY(QTest::qWaitForWindowExposed(w));
             QTest::qWait(200);

@@ -2,6 +2,8 @@
 // What the fuzz targets share: values taken one by one from the input, a
 // check that stops the run when what must hold does not (libFuzzer keeps the
 // input as a crash), and a folder for the files a target reads and writes.
+#include "tests/support/TempHome.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -53,16 +55,13 @@ inline void quiet() {
     std::abort();
 }
 
-// A folder of the process's own for the files of one target: on a memory
-// file system when the machine has one.
+// A folder of the process's own for the files of one target, where the
+// tests keep theirs.
 inline const std::string& workFolder() {
     struct Folder {
         std::string path;
         Folder() {
-            const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                                   ? std::filesystem::path("/dev/shm")
-                                                   : std::filesystem::temp_directory_path();
-            path = (base / ("tavorin-fuzz-" + std::to_string(::getpid()))).string();
+            path = (testsupport::scratchRoot() / ("tavorin-fuzz-" + std::to_string(::getpid()))).string();
             std::filesystem::create_directories(path);
         }
         ~Folder() {

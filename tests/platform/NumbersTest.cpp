@@ -56,9 +56,9 @@ TEST(Numbers, ConversionFailsOnBadTextAndOverflow) {
 TEST(Numbers, IndependentOfTheProcessLocale) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = old ? old : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
-        EXPECT_EQ(parseNumber("1.5"), 1.5);
-    }
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is missing (./build.sh makes it as root)";
+    EXPECT_EQ(parseNumber("1.5"), 1.5);
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 

@@ -140,11 +140,11 @@ class ChannelLayoutTest : public QObject {
         QCOMPARE(code, (std::vector<std::uint8_t>{1, 2, 3, 0xFF, 0xFF, 0xFF}));
     }
 
-    // Run under xvfb-run with TAVORIN_SCREENSHOT_DIR set: the five pages at
+    // Run under xvfb-run with TAVORIN_SCREENSHOTS set: the five pages at
     // the start size in English and in Simplified Chinese, saved for a look.
     void screenshots() {
         const QString dir = testsupport::askedScreenshotFolder();
-        if (dir.isEmpty()) QSKIP("TAVORIN_SCREENSHOT_DIR is not set");
+        if (dir.isEmpty()) QSKIP("TAVORIN_SCREENSHOTS is not set");
         for (int lang : {3, 1}) {
             Program program(inLanguage(lang));
             mdifrmMain& main = program.start();

@@ -26,10 +26,11 @@ inline QString screenshotFolder() {
     return folder;
 }
 
-// The folder a run that asks for pictures names (TAVORIN_SCREENSHOT_DIR),
-// made if missing; empty when the run asks for none.
+// The folder a picture run names (TAVORIN_SCREENSHOTS, set by
+// tavorin_xvfb_test), made if missing; empty in any other run, which then
+// saves no picture.
 inline QString askedScreenshotFolder() {
-    const QString folder = qEnvironmentVariable("TAVORIN_SCREENSHOT_DIR");
+    const QString folder = qEnvironmentVariable("TAVORIN_SCREENSHOTS");
     if (!folder.isEmpty()) QDir().mkpath(folder);
     return folder;
 }
