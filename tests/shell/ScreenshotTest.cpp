@@ -9,6 +9,7 @@
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdifrmMain.h"
 #include "tests/shell/FileDialogTyping.h"
+#include "tests/shell/MenuClicks.h"
 #include "tests/shell/ShippedLayout.h"
 #include "tests/support/ChannelStandIn.h"
 #include "tests/support/FreshStart.h"
@@ -125,7 +126,7 @@ class ScreenshotTest : public QObject {
             QTest::keyClick(name, Qt::Key_Return);
             qobject_cast<QFileDialog*>(name->window())->reject();
         });
-        mdifrmMain::instance().action(QStringLiteral("mnuFileSaveAs"))->trigger();
+        shelltest::clickMenuItem(mdifrmMain::instance(), {"mnuFile"}, "mnuFileSaveAs");
         QVERIFY(asked);
         QCOMPARE(home.read("Data/my radio file.LDat"), std::string("an earlier file"));
         mdifrmMain::destroyInstance();
