@@ -297,9 +297,15 @@ class HandlerGuardTest : public QObject {
             } failing;
             platform::Host<align::ui::FlashToolsHost>::Scoped registered(failing);
             press(adjMode.chkAutoShowFlash);
+            QVERIFY(adjMode.tmrAutoShowFlash.isActive());
+            QCOMPARE(adjMode.tmrAutoShowFlash.interval(), 1000);
+            // Two ticks, run at once as the timer runs them.
+            adjMode.tmrAutoShowFlash_Timer();
+            adjMode.tmrAutoShowFlash_Timer();
             const std::vector<std::string>& tags = program.errors.tags;
-            QTRY_VERIFY_WITH_TIMEOUT(
-                std::count(tags.begin(), tags.end(), "frmAdjMode->tmrAutoShowFlash_Timer") >= 2, 5000);
+            QCOMPARE(std::count(tags.begin(), tags.end(), "frmAdjMode->tmrAutoShowFlash_Timer"),
+                     std::ptrdiff_t(2));
+            QVERIFY(adjMode.tmrAutoShowFlash.isActive());
             press(adjMode.chkAutoShowFlash);
         }
         QVERIFY(!adjMode.chkAutoShowFlash->isChecked());
@@ -335,6 +341,7 @@ class HandlerGuardTest : public QObject {
         const int before = bar->value();
         QVERIFY(before < bar->maximum());
         bringToFront(bar);
+        QVERIFY(bar->isVisible() && bar->isEnabled());
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 2, bar->height() / 2));
         QCOMPARE(bar->value(), before + 1);
         QCOMPARE(value->text(), QString::number(before + 1));

@@ -15,8 +15,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 using namespace programtest;
@@ -214,53 +214,60 @@ class HelpWindowTest : public QObject {
         QCOMPARE(helpWindowsShown(), 0);
     }
 
-    // Every link of every page, followed in the window from the index of
-    // each language, leads to a page of that language that is there, styled
-    // by the shared style sheet, at the anchor it names; every page is
-    // reached.
+    // Every link of every page, clicked in the window from the index of the
+    // language the program started in, leads to a page of that language that
+    // is there, styled by the shared style sheet, at the anchor it names;
+    // every page is reached.
+    void everyLinkLeadsToAPage_data() { languages_data(); }
     void everyLinkLeadsToAPage() {
-        Program program;
+        QFETCH(int, lang);
+        Program program(inLanguage(lang));
         layHelp(program.home);
-        startProgram();
+        mdifrmMain& main = startProgram();
         const QString missing = app::face(app::TextKey::HelpPageMissing).section(QStringLiteral("%1"), 1);
-        for (int lang = 1; lang <= 3; ++lang) {
-            app::shell().LangIndex = static_cast<std::int16_t>(lang);
-            const std::string index = program.home.file(kIndexes[lang - 1]);
-            HelpWindow& help = HelpWindow::ShowIndex(&shell::mdifrmMain::instance(), index);
-            std::map<QUrl, QStringList> anchorsOf;
-            std::vector<std::pair<QUrl, QUrl>> links; // from, to
-            std::deque<QUrl> toVisit{fileUrl(index)};
-            while (!toVisit.empty()) {
-                const QUrl page = toVisit.front();
-                toVisit.pop_front();
-                if (anchorsOf.count(page)) continue;
-                help.txtPage->setSource(page);
-                QCOMPARE(help.txtPage->source(), page);
-                QTextDocument& doc = *help.txtPage->document();
-                QVERIFY2(!doc.toPlainText().contains(missing), qPrintable(page.toString()));
-                QVERIFY2(!help.txtPage->documentTitle().isEmpty(), qPrintable(page.toString()));
-                QCOMPARE(headingColour(doc), QColor(0x13, 0x4a, 0x73));
-                QStringList anchors;
-                for (const QString& href : linksOf(doc, &anchors)) {
-                    const QUrl to = page.resolved(QUrl(href));
-                    QVERIFY2(to.isLocalFile(), qPrintable(page.toString() + ": " + href));
-                    links.emplace_back(page, to);
-                    toVisit.push_back(withoutPart(to));
-                }
-                anchorsOf[page] = anchors;
+        const QUrl index = fileUrl(program.home.file(kIndexes[lang - 1]));
+        click(main, "Help");
+        HelpWindow& help = *HelpWindow::existing();
+        QCOMPARE(help.txtPage->source(), index);
+        std::map<QUrl, QStringList> anchorsOf;
+        std::vector<std::pair<QUrl, QUrl>> links; // from, to
+        // Reads the page shown, then clicks each of its links, reads the page
+        // it leads to when that is new, and comes back with Back.
+        std::function<void()> read = [&] {
+            const QUrl page = withoutPart(help.txtPage->source());
+            QTextDocument& doc = *help.txtPage->document();
+            QVERIFY2(!doc.toPlainText().contains(missing), qPrintable(page.toString()));
+            QVERIFY2(!help.txtPage->documentTitle().isEmpty(), qPrintable(page.toString()));
+            QCOMPARE(headingColour(doc), QColor(0x13, 0x4a, 0x73));
+            QStringList anchors;
+            const QStringList hrefs = linksOf(doc, &anchors);
+            anchorsOf[page] = anchors;
+            for (const QString& href : hrefs) {
+                const QUrl to = page.resolved(QUrl(href));
+                QVERIFY2(to.isLocalFile(), qPrintable(page.toString() + ": " + href));
+                links.emplace_back(page, to);
+                clickLink(help, href);
+                QCOMPARE(help.txtPage->source(), to);
+                if (!anchorsOf.count(withoutPart(to))) read();
+                if (QTest::currentTestFailed()) return;
+                clickButton(help, help.cmdBack);
+                QCOMPARE(withoutPart(help.txtPage->source()), page);
             }
-            for (const auto& [from, to] : links) {
-                const QStringList& there = anchorsOf[withoutPart(to)];
-                QVERIFY2(!to.hasFragment() || there.contains(to.fragment()),
-                         qPrintable(from.toString() + " -> " + to.toString()));
-            }
-            // The index and one page per window, all in the language's folder.
-            QCOMPARE(anchorsOf.size(), std::size_t(16));
-            for (const auto& [page, anchors] : anchorsOf)
-                QVERIFY2(page == fileUrl(index) || QFileInfo(page.toLocalFile()).dir().dirName() ==
-                                                       QLatin1String(kFolders[lang - 1]),
-                         qPrintable(page.toString()));
+        };
+        read();
+        if (QTest::currentTestFailed()) return;
+        for (const auto& [from, to] : links) {
+            const QStringList& there = anchorsOf[withoutPart(to)];
+            QVERIFY2(!to.hasFragment() || there.contains(to.fragment()),
+                     qPrintable(from.toString() + " -> " + to.toString()));
         }
+        // The index and one page per window, all in the language's folder.
+        QCOMPARE(anchorsOf.size(), std::size_t(16));
+        for (const auto& [page, anchors] : anchorsOf)
+            QVERIFY2(page == index ||
+                         QFileInfo(page.toLocalFile()).dir().dirName() == QLatin1String(kFolders[lang - 1]),
+                     qPrintable(page.toString()));
+        QVERIFY2(program.errors.tags.empty(), program.reported().c_str());
     }
 
     // Links with the mouse, and Back, Forward and Contents.

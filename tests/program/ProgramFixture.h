@@ -70,7 +70,8 @@ struct SplashWatch : QObject {
 };
 
 // The desktop in a test: it opens no document and starts no program (both
-// say false, as with no desktop at all), and remembers what it was asked.
+// say false, as with no desktop at all) unless `restartWorks` says the
+// program starts again, and remembers what it was asked.
 struct RecordingDesktop : platform::Desktop {
     bool OpenDocument(const std::string& path) override {
         opened.push_back(path);
@@ -78,10 +79,11 @@ struct RecordingDesktop : platform::Desktop {
     }
     bool RestartProgram() override {
         ++restarts;
-        return false;
+        return restartWorks;
     }
     std::vector<std::string> opened;
     int restarts = 0;
+    bool restartWorks = false;
 
   private:
     platform::Host<platform::Desktop>::Scoped registered_{*this};
@@ -235,17 +237,25 @@ void modal(const std::function<void()>& open, const std::function<void(T&)>& clo
 // types `code` into it as a user does; the dialog would close itself a
 // second after the last key, and its timer is let fire at once (the
 // alignment window's tests wait out the real second).
+// What went wrong inside is checked once the dialog is gone: a check that
+// failed in it would leave it open.
 inline void pressWithCode(QAbstractButton* button, const std::string& code) {
-    QTimer::singleShot(0, [code] {
+    bool shown = false, running = false;
+    int interval = 0;
+    QTimer::singleShot(0, [&] {
         align::ui::frmInputCode* d = align::ui::frmInputCode::existing();
-        QVERIFY(d);
-        sawShown(d);
+        if (!d) return;
+        shown = d->isVisible();
+        if (shown) g_shown.insert(d->objectName().toStdString());
         QTest::keyClicks(d->txtInputCode, QString::fromStdString(code));
-        QVERIFY(d->tmrAutoExit.isActive());
-        QCOMPARE(d->tmrAutoExit.interval(), 1000);
+        running = d->tmrAutoExit.isActive();
+        interval = d->tmrAutoExit.interval();
         d->tmrAutoExit_Timer();
     });
     press(button);
+    QVERIFY2(shown, "no access-code dialog");
+    QVERIFY(running);
+    QCOMPARE(interval, 1000);
     QCOMPARE(align::ui::frmInputCode::existing(), nullptr);
 }
 
@@ -293,7 +303,7 @@ inline void chooseEntry(QComboBox* list, const QString& text) {
 inline void retype(QLineEdit* box, const QString& text) {
     bringToFront(box);
     box->setFocus();
-    box->selectAll();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
 }

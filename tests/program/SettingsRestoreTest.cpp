@@ -28,16 +28,6 @@ namespace {
 const char* const kLocales[] = {"zh_CN.UTF-8", "zh_TW.UTF-8", "en_US.UTF-8"};
 const std::string kShipped = std::string(TAVORIN_BUILD_BIN) + "/tavorin.def";
 
-// The desktop of a machine where the program starts again.
-struct Restarts : platform::Desktop {
-    bool RestartProgram() override {
-        ++count;
-        return true;
-    }
-    int count = 0;
-    platform::Host<platform::Desktop>::Scoped registered{*this};
-};
-
 // The lines of a text, each with its own end.
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -93,8 +83,9 @@ void showsTheShippedGrid(const Program& program, int lang) {
 }
 
 // The run after the preparing run: the settings file laid before it (no
-// file when `before` is nullptr), the preparing run, then the program
-// started again, which touches no serial port of this machine.
+// file when `before` is nullptr), the preparing run on a desktop where the
+// program starts again, then the new run, which touches no serial port of
+// this machine and finds the shell state as a new process does.
 mdifrmMain& startAfterPreparing(Program& program, const std::string* before) {
     const std::string def = program.home.file("tavorin.def");
     const std::string all = program.home.read("tavorin.def");
@@ -103,13 +94,13 @@ mdifrmMain& startAfterPreparing(Program& program, const std::string* before) {
         program.home.write("tavorin.def", *before);
     else
         std::remove(def.c_str());
-    {
-        Restarts restarts;
-        if (shell::StartProgram()) throw std::runtime_error("no preparing run");
-        if (restarts.count != 1) throw std::runtime_error("the preparing run did not restart");
-    }
+    program.desktop.restartWorks = true;
+    if (shell::StartProgram()) throw std::runtime_error("no preparing run");
+    if (program.desktop.restarts != 1) throw std::runtime_error("the preparing run did not restart");
+    program.desktop.restartWorks = false;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     program.home.write("tavorin.def", program.home.read("tavorin.def") + ports);
+    app::ResetShell();
     return program.start();
 }
 
@@ -229,9 +220,14 @@ class SettingsRestoreTest : public QObject {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible()) return;
             watch.stop();
-            told = true;
             testsupport::saveShown(*box, "settings-restored-notice-" + tag);
-            box->accept();
+            // Answered as the user answers it, or at least closed.
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            told = ok;
+            if (ok)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                box->reject();
         });
         watch.start();
         mdifrmMain& main = startAfterPreparing(program, nullptr);

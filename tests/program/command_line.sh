@@ -22,7 +22,7 @@ before=$(files)
 
 for args in "--help" "-h" "--version" "-platform offscreen --help"; do
     # shellcheck disable=SC2086
-    "$exe" $args >"$home/out" 2>"$home/err"
+    timeout 30 "$exe" $args >"$home/out" 2>"$home/err"
     rc=$?
     [ $rc -eq 0 ] || fail "'$args' ended with $rc"
     grep -q '^Usage: tavorin ' "$home/out" || fail "'$args' printed no usage line"
@@ -34,9 +34,10 @@ for args in "--help" "-h" "--version" "-platform offscreen --help"; do
     [ "$(files)" = "$before" ] || fail "'$args' left files: $(files)"
 done
 
-"$exe" -platform offscreen --bogus stray >"$home/out" 2>"$home/err"
+timeout 30 "$exe" -platform offscreen --bogus stray >"$home/out" 2>"$home/err"
 rc=$?
 [ $rc -ne 0 ] || fail "unknown arguments ended with success"
+[ $rc -ne 124 ] || fail "unknown arguments started the program"
 grep -q 'unknown argument: --bogus$' "$home/err" || fail "--bogus not named: $(cat "$home/err")"
 grep -q 'unknown argument: stray$' "$home/err" || fail "stray not named: $(cat "$home/err")"
 grep -q '^Usage: tavorin ' "$home/err" || fail "no usage line on standard error"

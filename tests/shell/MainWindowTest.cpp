@@ -21,6 +21,7 @@
 #include "shell/ui/mdifrmMain.h"
 #include "tests/shell/FileDialogTyping.h"
 #include "tests/shell/LanguageDialogs.h"
+#include "tests/shell/MenuClicks.h"
 #include "tests/support/ChannelStandIn.h"
 #include "tests/support/FreshStart.h"
 #include "tests/support/LanguageRows.h"
@@ -43,6 +44,7 @@ using namespace app;
 using namespace shell;
 using platform::AnswerNo;
 using platform::AnswerYes;
+using shelltest::clickMenuItem;
 using testsupport::ChannelStandIn;
 
 namespace {
@@ -91,22 +93,6 @@ struct PendingEditChannels : shell::ChannelWindowHost {
 };
 // Channel 1's receive frequency as the image holds it: 435.12500 MHz is 00 25 51 43.
 const std::uint8_t kTypedChannel[4] = {0x00, 0x25, 0x51, 0x43};
-
-// A user's way to a menu item: a click on the menu bar's menu, on each
-// submenu in turn, then on the item.
-void clickMenuItem(mdifrmMain& w, const QStringList& menus, const QString& item) {
-    QMenu* open = w.menu(menus.first());
-    QTest::mouseClick(w.menuBar(), Qt::LeftButton, {},
-                      w.menuBar()->actionGeometry(open->menuAction()).center());
-    QVERIFY(QTest::qWaitFor([open] { return open->isVisible(); }));
-    for (int i = 1; i < menus.size(); ++i) {
-        QMenu* sub = w.menu(menus[i]);
-        QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(sub->menuAction()).center());
-        QVERIFY(QTest::qWaitFor([sub] { return sub->isVisible(); }));
-        open = sub;
-    }
-    QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(w.action(item)).center());
-}
 
 // What a real message box showed.
 struct Shown {

@@ -3,13 +3,14 @@
 // glyphs: TAVORIN_SCREENSHOTS names the folder.
 #include "tests/support/Screenshot.h"
 #include "app/FaceText.h"
-#include "app/Settings.h"
 #include "app/Shell.h"
 #include "platform/ui/QtDialogs.h"
 #include "shell/ui/frmAboutSoft.h"
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdifrmMain.h"
 #include "tests/shell/FileDialogTyping.h"
+#include "tests/shell/MenuClicks.h"
+#include "tests/shell/ShippedLayout.h"
 #include "tests/support/ChannelStandIn.h"
 #include "tests/support/FreshStart.h"
 #include "tests/support/LanguageRows.h"
@@ -38,9 +39,7 @@ class ScreenshotTest : public QObject {
                                   "ChsFont=WenQuanYi Micro Hei\n[Ports]\n")
                               .arg(lang);
         for (int port = 1; port <= 16; ++port) content += QString("%1=/nonexistent/tty%1\n").arg(port);
-        const std::string_view shipped = app::ShippedSettings();
-        home.write("tavorin.def",
-                   content.toStdString() + std::string(shipped.substr(shipped.find("[ChInfo]"))));
+        home.write("tavorin.def", content.toStdString() + shelltest::shippedLayout());
         QVERIFY(StartProgram());
         QVERIFY(QTest::qWaitFor([] { return !frmSplash::existing(); }, 5000));
         QVERIFY(QTest::qWaitForWindowExposed(&mdifrmMain::instance()));
@@ -127,7 +126,7 @@ class ScreenshotTest : public QObject {
             QTest::keyClick(name, Qt::Key_Return);
             qobject_cast<QFileDialog*>(name->window())->reject();
         });
-        mdifrmMain::instance().action(QStringLiteral("mnuFileSaveAs"))->trigger();
+        shelltest::clickMenuItem(mdifrmMain::instance(), {"mnuFile"}, "mnuFileSaveAs");
         QVERIFY(asked);
         QCOMPARE(home.read("Data/my radio file.LDat"), std::string("an earlier file"));
         mdifrmMain::destroyInstance();

@@ -2,7 +2,6 @@
 // platform: which windows open and what the settings file holds after.
 #include "app/DataFile.h"
 #include "app/FaceText.h"
-#include "app/Settings.h"
 #include "app/Shell.h"
 #include "charcode/HanZi.h"
 #include "link/LinkState.h"
@@ -17,6 +16,7 @@
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdifrmMain.h"
 #include "tests/shell/LanguageDialogs.h"
+#include "tests/shell/ShippedLayout.h"
 #include "tests/support/ChannelStandIn.h"
 #include "tests/support/Environment.h"
 #include "tests/support/FreshStart.h"
@@ -101,7 +101,7 @@ class StartupTest : public QObject {
     // the shipped grid layout, so that the start has nothing to restore.
     void settings(const QString& content, const std::map<int, std::string>& devices = {}) {
         if (content == QLatin1String("<none>")) return;
-        home->write("tavorin.def", content.toStdString() + ports(devices) + shippedLayout());
+        home->write("tavorin.def", content.toStdString() + ports(devices) + shelltest::shippedLayout());
     }
     std::string ports(const std::map<int, std::string>& devices = {}) {
         std::string section = "\n[Ports]\n";
@@ -109,10 +109,6 @@ class StartupTest : public QObject {
             section +=
                 std::to_string(n) + "=" + (devices.count(n) ? devices.at(n) : home->file("no-port")) + "\n";
         return section;
-    }
-    static std::string shippedLayout() {
-        const std::string_view shipped = app::ShippedSettings();
-        return "\n" + std::string(shipped.substr(shipped.find("[ChInfo]")));
     }
 
   private slots:
