@@ -3,8 +3,12 @@
 // user may set it. The program reads no double-click time of its own; Qt's
 // widgets do, and the tests keep their clicks apart by it
 // (QApplication::doubleClickInterval()), so a short one keeps every click a
-// click of its own and costs the tests little real waiting.
+// click of its own and costs the tests little real waiting. Also the keys
+// and the wheel as the system hands them to the program.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWheelEvent>
+#include <QtTest>
 
 namespace testsupport {
 
@@ -12,6 +16,52 @@ constexpr int kQuickDoubleClickMs = 50;
 
 inline void useQuickDoubleClicks() {
     QApplication::setDoubleClickInterval(kQuickDoubleClickMs);
+}
+
+// Keeps each click a click of its own: wait() before a click lets a
+// double-click interval pass since the last click, clicked() after it.
+class ClickPause {
+  public:
+    void wait() const {
+        if (!since_.isValid()) return;
+        const qint64 left = QApplication::doubleClickInterval() + 20 - since_.elapsed();
+        if (left > 0) QTest::qWait(static_cast<int>(left));
+    }
+    void clicked() { since_.start(); }
+
+  private:
+    QElapsedTimer since_;
+};
+
+// A key, to the widget with the focus, as the keyboard sends it.
+inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// Typed text: each character to the widget that has the focus when it is
+// typed, since a key may move the focus (open an editor).
+inline void typeKeys(const QString& text) {
+    for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+// One notch of the wheel turned towards the user with the pointer over
+// `at` in `w`, as the system hands it on: to the widget under the pointer,
+// then to each widget around it while they ignore it, up to the window.
+// (Qt passes on only a wheel that came from the system.)
+inline void turnWheel(QWidget* w, QPointF at) {
+    QWidget* window = w->window();
+    const QPointF global = w->mapToGlobal(at);
+    QWidget* under = window->childAt(window->mapFromGlobal(global).toPoint());
+    for (QWidget* r = under ? under : window; r; r = r->parentWidget()) {
+        QWheelEvent wheel(r->mapFromGlobal(global), global, {}, {0, -120}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        if (QApplication::sendEvent(r, &wheel) && wheel.isAccepted()) return;
+        if (r->isWindow() || r->testAttribute(Qt::WA_NoMousePropagation)) return;
+    }
+}
+
+inline void turnWheel(QWidget* w) {
+    turnWheel(w, QPointF(w->rect().center()));
 }
 
 } // namespace testsupport
