@@ -130,15 +130,10 @@ struct Program : programtest::StartedProgram {
     }
     // F4 opens the drop-down's list; the tone is clicked in it.
     void pick(const QString& tone) const {
-        press(Qt::Key_F4);
-        QAbstractItemView* list = box().view();
-        QTRY_VERIFY(list->isVisible());
-        QCoreApplication::processEvents(); // the list's window active, as the system makes it
         const int found = box().findText(tone);
         QVERIFY2(found >= 0, qPrintable(tone));
-        const QModelIndex item = list->model()->index(found, 0);
-        list->scrollTo(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+        press(Qt::Key_F4);
+        testsupport::clickInOpenList(box(), found);
     }
 };
 

@@ -34,13 +34,6 @@ struct Fixture {
         QTest::mouseClick(grid.container(), Qt::LeftButton, {}, centre(row, col));
         pause.clicked();
     }
-    // The item of an open list that a user clicks.
-    static void clickItem(QComboBox& list, int item) {
-        QAbstractItemView* items = list.view();
-        QTRY_VERIFY(items->isVisible());
-        QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
-                          items->visualRect(items->model()->index(item, 0)).center());
-    }
 };
 
 } // namespace
@@ -211,7 +204,7 @@ class GridTest : public QObject {
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(QApplication::focusWidget(), combo);
         testsupport::press(Qt::Key_F4);
-        Fixture::clickItem(*combo, 1);
+        testsupport::clickInOpenList(*combo, 1);
         QVERIFY(!f.grid.isEditing());
         QCOMPARE(f.grid.textMatrix(4, 3), QString("Narrow"));
         QCOMPARE(f.grid.comboIndex(), 1);
@@ -325,7 +318,7 @@ class GridTest : public QObject {
             auto* combo = qobject_cast<QComboBox*>(f.grid.editor());
             QVERIFY(combo);
             testsupport::press(Qt::Key_F4);
-            Fixture::clickItem(*combo, 1); // Narrow
+            testsupport::clickInOpenList(*combo, 1); // Narrow
         } else {
             QTest::keyClick(QApplication::focusWidget(), end == "Return" ? Qt::Key_Return
                                                          : end == "Tab"  ? Qt::Key_Tab

@@ -5,7 +5,9 @@
 // (QApplication::doubleClickInterval()), so a short one keeps every click a
 // click of its own and costs the tests little real waiting. Also the keys
 // and the wheel as the system hands them to the program.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QWheelEvent>
 #include <QtTest>
@@ -42,6 +44,24 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 // typed, since a key may move the focus (open an editor).
 inline void typeKeys(const QString& text) {
     for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+// Clicks item `index` in the open list of `box` (F4 or a click opened it),
+// once the system has made the list's window the active one.
+inline void clickInOpenList(QComboBox& box, int index) {
+    QAbstractItemView* list = box.view();
+    QTRY_VERIFY(list->isVisible());
+    QCoreApplication::processEvents();
+    const QModelIndex item = list->model()->index(index, 0);
+    list->scrollTo(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+}
+
+// Chooses item `index` of a list the user can see: a click on the list,
+// a click on the item.
+inline void pickFromList(QComboBox& box, int index) {
+    QTest::mouseClick(&box, Qt::LeftButton);
+    clickInOpenList(box, index);
 }
 
 // One notch of the wheel turned towards the user with the pointer over
