@@ -72,9 +72,7 @@ struct Program : programtest::StartedProgram {
     channels::SettingsControls& c() const { return w->settings(); }
     // A click on the page's tab.
     void page(int i) const {
-        QTabBar* tabs = w->sstabSetMode->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-        QCOMPARE(w->sstabSetMode->currentIndex(), i);
+        testsupport::clickTab(*w->sstabSetMode, i);
         QCoreApplication::processEvents();
     }
     void click(platform::Grid& grid, int row, int col) {

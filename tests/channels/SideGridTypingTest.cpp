@@ -32,11 +32,7 @@ struct Program : programtest::StartedProgram {
         const auto from = model::state().IicDat.begin() + static_cast<std::ptrdiff_t>(at);
         return {from, from + static_cast<std::ptrdiff_t>(n)};
     }
-    void page(int i) const {
-        QTabBar* tabs = chMem->sstabSetMode->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-        QCOMPARE(chMem->sstabSetMode->currentIndex(), i);
-    }
+    void page(int i) const { testsupport::clickTab(*chMem->sstabSetMode, i); }
     void click(platform::Grid& g, int row, int col) {
         pause.wait();
         g.showCell(row, col);

@@ -9,6 +9,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -57,11 +61,32 @@ inline void clickInOpenList(QComboBox& box, int index) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
 }
 
-// Chooses item `index` of a list the user can see: a click on the list,
-// a click on the item.
+// Chooses item `index` of a list the user can see: a click on the list
+// (on its arrow, when a text can be typed into it), a click on the item.
 inline void pickFromList(QComboBox& box, int index) {
-    QTest::mouseClick(&box, Qt::LeftButton);
+    QVERIFY(box.isVisible() && box.isEnabled());
+    QPoint at = box.rect().center();
+    if (box.isEditable()) {
+        QStyleOptionComboBox option;
+        option.initFrom(&box);
+        option.editable = true;
+        option.subControls = QStyle::SC_All;
+        at = box.style()
+                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &box)
+                 .center();
+    }
+    QTest::mouseClick(&box, Qt::LeftButton, {}, at);
+    // A click of its own: the list takes a release that comes sooner for
+    // the opening press's, dragged onto the item.
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
     clickInOpenList(box, index);
+}
+
+// A click on a tab.
+inline void clickTab(QTabWidget& tabs, int index) {
+    QTabBar* bar = tabs.tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QCOMPARE(tabs.currentIndex(), index);
 }
 
 // One notch of the wheel turned towards the user with the pointer over
