@@ -1,10 +1,10 @@
 #pragma once
-// The system's double-click time in the window tests: a quick hand's, as a
-// user may set it. The program reads no double-click time of its own; Qt's
-// widgets do, and the tests keep their clicks apart by it
+// A user's hand in the window tests: clicks, keys, lists, tabs and the wheel
+// as the system hands them to the program. Its double-click time is a quick
+// hand's, as a user may set it: the program reads no double-click time of
+// its own; Qt's widgets do, and the tests keep their clicks apart by it
 // (QApplication::doubleClickInterval()), so a short one keeps every click a
-// click of its own and costs the tests little real waiting. Also the keys
-// and the wheel as the system hands them to the program.
+// click of its own and costs the tests little real waiting.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -55,6 +55,8 @@ inline void typeKeys(const QString& text) {
 inline void clickInOpenList(QComboBox& box, int index) {
     QAbstractItemView* list = box.view();
     QTRY_VERIFY(list->isVisible());
+    // Else the activation comes after the list has closed, and leaves no
+    // window active.
     QCoreApplication::processEvents();
     const QModelIndex item = list->model()->index(index, 0);
     list->scrollTo(item);
