@@ -43,13 +43,16 @@ TEST_F(BandTest, ApplyingABandStoresItAndNamesThePreset) {
 }
 
 TEST_F(BandTest, TheModelListStoresItsChoiceBesideTheBandBlock) {
+    using model::map::FreRangeBlock;
+    using model::map::ModelByte;
     channels::ChooseModel(m, 1);
-    std::vector<std::uint8_t> expected(18, 0xFF);
-    expected[0x10] = 1;
-    EXPECT_EQ(bytes(0xE700, 18), expected);
+    // The band block, the model byte and the byte after it, which stays.
+    std::vector<std::uint8_t> expected(ModelByte - FreRangeBlock + 2, 0xFF);
+    expected[ModelByte - FreRangeBlock] = 1;
+    EXPECT_EQ(bytes(FreRangeBlock, expected.size()), expected);
     // A list with no choice (emptied while it refills) stores the first model, not 0xFF.
     channels::ChooseModel(m, -1);
-    EXPECT_EQ(m.IicDat[model::map::ModelByte], 0);
+    EXPECT_EQ(m.IicDat[ModelByte], 0);
 }
 
 struct Custom {

@@ -1,6 +1,7 @@
-// The channel window on the offscreen platform, driven by mouse and key
-// events: what each edit leaves in the grid, the channel table and the
-// channel records, band presets, File New and Open, and the lock.
+// The channel window as the program opens it, in the main window at its
+// start size, driven by mouse and key events: what each edit leaves in the
+// grid, the channel table and the channel records, band presets, File New
+// and Open, and the lock.
 #include "channels/AlignmentAccessHost.h"
 #include "channels/ChMem.h"
 #include "channels/ui/ChannelPage.h"
@@ -12,36 +13,25 @@
 #include "model/NameFields.h"
 
 #include "app/DataFile.h"
-#include "app/ErrorReporter.h"
-#include "app/FaceText.h"
-#include "app/Settings.h"
 #include "app/Shell.h"
 #include "link/ui/frmCommun.h"
-#include "platform/IniFile.h"
 #include "platform/ui/QtDialogs.h"
 #include "shell/FileCommands.h"
-#include "shell/ui/frmSplash.h"
 #include "shell/ui/mdifrmMain.h"
 #include "tests/program/ProgramFixture.h"
-#include "tests/support/ErrorLog.h"
-#include "tests/support/FreshStart.h"
 #include "tests/support/QuickClicks.h"
 #include "tests/support/Screenshot.h"
-#include "tests/support/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
 #include <cstdlib>
-#include <memory>
 
 using channels::ColName;
 using channels::ColRxFre;
@@ -101,36 +91,16 @@ model::Image imageWithChannels(const std::string& defaultImage, int count) {
     return image;
 }
 
-// A fresh program folder whose default image holds a dozen channels, and the
-// channel window started as the program starts it.
-struct Window : testsupport::FreshStart {
-    testsupport::ScriptedDialogs dialogs;
-    testsupport::ErrorLog errors;
+// The program started as a user starts it, with a dozen channels in its
+// default image: the main window at its start size, the channel window in
+// it.
+struct Window : programtest::StartedProgram {
+    channels::frmChMem* w = chMem;
     std::vector<std::string>& reported = errors.tags;
-    std::unique_ptr<channels::frmChMem> w;
-    QElapsedTimer sinceClick; // from the end of the last click or double click
+    testsupport::ClickPause pause;
 
-    Window() {
-        testsupport::useQuickDoubleClicks();
-        auto& s = app::shell();
-        s.SettingsFile = home.file("tavorin.def");
-        s.LangIndex = 3;
-        app::InitFaceText(s);
-        for (const char* f : {"tavorin.def", "zezirev.def", "DefRadioSet.def"}) home.copyShipped(f);
-        app::WriteDataFile(home.file("zezirev.def"), imageWithChannels(home.file("zezirev.def"), 12));
-        shell::GenerateDatFolder();
-        s.EmptyCellColor = app::ReadSetting(app::keys::DefColor);
-        model::GetValidCharTbl(m());
-        w = std::make_unique<channels::frmChMem>();
-        s.Band1Color = std::to_string(w->bandBoxForeColor(0));
-        s.OtherBandColor = std::to_string(w->bandBoxForeColor(2));
-        w->InitChMem();
-        // No roomier than the main window at its start size.
-        w->resize(881, 639);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    }
-    ~Window() { w.reset(); }
+    explicit Window(int lang = 3)
+        : programtest::StartedProgram(lang, [](model::Image& image) { addChannels(image, 12); }) {}
 
     platform::Grid& grid() { return *w->channelPage().vsfgGridCh; }
     QString cell(int row, int col) { return grid().textMatrix(row, col); }
@@ -144,22 +114,15 @@ struct Window : testsupport::FreshStart {
         return {at, at + 6};
     }
 
-    // Each click is a click of its own: it comes more than a double-click
-    // interval after the click before it in this window.
-    void pauseAfterLastClick() {
-        if (!sinceClick.isValid()) return;
-        const qint64 left = QApplication::doubleClickInterval() + 20 - sinceClick.elapsed();
-        if (left > 0) QTest::qWait(static_cast<int>(left));
-    }
     // Clicks one cell as the user does.
     void click(int row, int col) {
-        pauseAfterLastClick();
+        pause.wait();
         grid().showCell(row, col);
         QTest::mouseClick(grid().container(), Qt::LeftButton, {}, grid().cellRect(row, col).center());
-        sinceClick.start();
+        pause.clicked();
     }
     void doubleClick(int row, int col) {
-        pauseAfterLastClick();
+        pause.wait();
         grid().showCell(row, col);
         const QPoint at = grid().cellRect(row, col).center();
         QTest::mouseClick(grid().container(), Qt::LeftButton, {}, at);
@@ -170,7 +133,7 @@ struct Window : testsupport::FreshStart {
         QMouseEvent second(QEvent::MouseButtonDblClick, local, target->mapToGlobal(local), Qt::LeftButton,
                            Qt::LeftButton, {});
         QApplication::sendEvent(target, &second);
-        sinceClick.start();
+        pause.clicked();
     }
     // Clicks a cell and types into the editor the click opened.
     bool type(int row, int col, const QString& text) {
@@ -181,13 +144,6 @@ struct Window : testsupport::FreshStart {
         QTest::keyClick(editor, Qt::Key_Return);
         return QTest::qWaitFor([this] { return !grid().isEditing(); });
     }
-};
-
-// The program started as a user starts it, with a dozen channels in its
-// default image.
-struct Program : programtest::StartedProgram {
-    explicit Program(int lang)
-        : programtest::StartedProgram(lang, [](model::Image& image) { addChannels(image, 12); }) {}
 };
 
 } // namespace
@@ -224,9 +180,7 @@ class ChMemWindowTest : public QObject {
     void columnsFitTheirTexts() {
         QStringList tooNarrow;
         for (int lang : {1, 2, 3}) {
-            Window t;
-            app::shell().LangIndex = static_cast<std::int16_t>(lang);
-            t.w->InitChMem();
+            Window t(lang);
             QFontMetrics metrics(t.grid().view()->font());
             for (int c = 0; c < t.grid().cols(); ++c) {
                 int widest = metrics.horizontalAdvance(t.cell(0, c));
@@ -316,9 +270,7 @@ class ChMemWindowTest : public QObject {
         QCOMPARE(box->currentText(), QString("69.0"));
         QCOMPARE(channels::chMem().CtdcsEditCol, ColRxTone);
         // The user picks 88.5 Hz from the list.
-        const int item = box->findText("88.5");
-        box->setCurrentIndex(item);
-        emit box->activated(item);
+        programtest::chooseEntry(box, "88.5");
         QVERIFY(box->isHidden());
         QCOMPARE(t.cell(2, ColRxTone), QString("88.5"));
         QCOMPARE(t.cell(2, ColTxTone), QString("88.5"));
@@ -354,8 +306,7 @@ class ChMemWindowTest : public QObject {
         auto* list = qobject_cast<QComboBox*>(t.grid().editor());
         QVERIFY(list);
         QCOMPARE(list->count(), 3);
-        list->setCurrentIndex(2);
-        emit list->activated(2);
+        programtest::chooseEntry(list, 2);
         QVERIFY(!t.grid().isEditing());
         QCOMPARE(t.cell(3, 8), QString("EOT"));
         QCOMPARE(m().ChInfo[3][8], 2);
@@ -385,8 +336,7 @@ class ChMemWindowTest : public QObject {
         QVERIFY(t.type(1, ColRxFre, "440")); // an unsaved edit
         t.click(2, ColRxTone);
         QTest::keyClicks(t.w->channelPage().cboGridChCtdcs->lineEdit(), "D754N"); // pending, not committed
-        t.w->channelPage().cboFrequency->setCurrentIndex(8);
-        emit t.w->channelPage().cboFrequency->activated(8);
+        programtest::chooseEntry(t.w->channelPage().cboFrequency, 8);
         QCOMPARE(t.w->windowTitle(), QString("400 - 480 MHz"));
         QCOMPARE(m().ValidFreRange[7], 48000000);
         QCOMPARE(t.cell(1, ColRxFre), QString("430.125"));
@@ -426,7 +376,7 @@ class ChMemWindowTest : public QObject {
 
     void restoreDefaultsOpensTheDefaultsFile() {
         Window t;
-        t.w->channelPage().cmdPc[0]->click();
+        programtest::press(t.w->channelPage().cmdPc[0]);
         QCOMPARE(app::shell().CurFilePath, t.home.file("DefRadioSet.def"));
         QCOMPARE(t.cell(1, ColRxFre), QString()); // the shipped defaults hold no channel
     }
@@ -434,22 +384,28 @@ class ChMemWindowTest : public QObject {
     void fifthButtonAsksTheAlignmentToolsAndChangesNothing() {
         Window t;
         const model::Image before = m().IicDat;
-        t.w->channelPage().cmdPc[4]->click(); // nothing registered: nothing happens
+        QPushButton* fifth = t.w->channelPage().cmdPc[4];
+        // Without the alignment tools (the channel window's library alone)
+        // nothing happens.
+        using Tools = platform::Host<channels::AlignmentAccessHost>;
+        channels::AlignmentAccessHost* tools = Tools::set(nullptr);
+        programtest::press(fifth);
+        Tools::set(tools);
         struct Alignment : channels::AlignmentAccessHost {
             void OpenAlignmentWindow() override { ++opened; }
             int opened = 0;
         } alignment;
-        platform::Host<channels::AlignmentAccessHost>::Scoped registered(alignment);
-        t.w->channelPage().cmdPc[4]->click();
+        Tools::Scoped registered(alignment);
+        programtest::press(fifth);
         QCOMPARE(alignment.opened, 1);
-        QVERIFY(t.w->channelPage().cmdPc[4]->text().isEmpty());
+        QVERIFY(fifth->text().isEmpty());
         QVERIFY(m().IicDat == before);
         QVERIFY(t.reported.empty());
     }
 
     void deleteGroupChannelEmptiesEveryChannel() {
         Window t;
-        t.w->channelPage().cmdPc[1]->click();
+        programtest::press(t.w->channelPage().cmdPc[1]);
         for (int ch : {1, 12, 256}) {
             QCOMPARE(t.cell(ch, ColRxFre), QString());
             QCOMPARE(m().ChInfo[ch][ColRxFre], model::NoFre);
@@ -460,9 +416,7 @@ class ChMemWindowTest : public QObject {
 
     void theLockKeepsEveryEditOut() {
         Window t;
-        t.w->setGridSelectionColor(t.w->ChGridBackColor());
-        t.w->setSysSetFramesEnabled(false);
-        app::shell().FaceLockState = "ShowLock";
+        programtest::choose(*t.main, "mnuLockFace");
         const auto table = m().ChInfo;
         const auto tones = m().ChCtdcs;
         const model::Image image = m().IicDat;
@@ -471,8 +425,9 @@ class ChMemWindowTest : public QObject {
         const QString shown = t.cell(2, ColRxFre);
         t.click(2, ColRxFre);
         QVERIFY(!t.grid().isEditing());
-        t.grid().setCurrentCell(2, ColRxFre);
-        t.grid().view()->setFocus();
+        QCOMPARE(t.grid().row(), 2);
+        QCOMPARE(t.grid().col(), ColRxFre);
+        QCOMPARE(QApplication::focusWidget(), t.grid().view());
         QTest::keyClicks(t.grid().view(), "4");
         QTest::keyClick(t.grid().view(), Qt::Key_F2);
         QVERIFY(!t.grid().isEditing());
@@ -501,8 +456,7 @@ class ChMemWindowTest : public QObject {
             QCOMPARE(dialog->txtFreMin->text(), QString("400"));
             dialog->cmdCancel->click();
         });
-        t.w->channelPage().cboFrequency->setCurrentIndex(14);
-        emit t.w->channelPage().cboFrequency->activated(14);
+        programtest::chooseEntry(t.w->channelPage().cboFrequency, 14);
         QVERIFY(m().IicDat == image);
         QCOMPARE(t.cell(1, ColRxFre), QString("440"));
         QCOMPARE(t.w->channelPage().cboFrequency->currentIndex(), 7);
@@ -524,8 +478,7 @@ class ChMemWindowTest : public QObject {
             dialog->txtFreMax->setText("160");
             dialog->cmdOk->click();
         });
-        t.w->channelPage().cboFrequency->setCurrentIndex(14);
-        emit t.w->channelPage().cboFrequency->activated(14);
+        programtest::chooseEntry(t.w->channelPage().cboFrequency, 14);
         QCOMPARE(t.w->windowTitle(), QString("Custom  150 - 160 MHz"));
         QCOMPARE(m().ValidFreRange[4], 15000000);
         QCOMPARE(m().ValidFreRange[5], 15999500);
@@ -546,7 +499,7 @@ class ChMemWindowTest : public QObject {
     }
 
     void insideTheMainWindow() {
-        Program p(3);
+        Window p(3);
         platform::Grid& grid = *p.chMem->channelPage().vsfgGridCh;
         QCOMPARE(grid.textMatrix(1, ColRxFre), QString("430.125"));
         QCOMPARE(grid.textMatrix(12, ColName), QString("CH-012"));
@@ -555,14 +508,12 @@ class ChMemWindowTest : public QObject {
         QCOMPARE(grid.cellForeColor(1, ColRxFre), platform::colorFromNumber(OtherBand));
         // The band the channel window holds shows in the title.
         QCOMPARE(p.main->windowTitle(), QString("VOLKAR Radio Software - [400 - 470 MHz]"));
-        p.chMem->channelPage().cboFrequency->setCurrentIndex(11);
-        emit p.chMem->channelPage().cboFrequency->activated(11);
+        programtest::chooseEntry(p.chMem->channelPage().cboFrequency, 11);
         QCOMPARE(p.main->windowTitle(), QString("VOLKAR Radio Software - [470 - 520 MHz]"));
         p.main->resize(p.main->size() + QSize(40, 30));
         QCoreApplication::processEvents();
         QCOMPARE(p.main->windowTitle(), QString("VOLKAR Radio Software - [470 - 520 MHz]"));
-        p.chMem->channelPage().cboFrequency->setCurrentIndex(7);
-        emit p.chMem->channelPage().cboFrequency->activated(7);
+        programtest::chooseEntry(p.chMem->channelPage().cboFrequency, 7);
 
         // The lock paints the selection in the grid's own colour and locks
         // the band and file controls; unlocking brings both back.
@@ -608,14 +559,13 @@ class ChMemWindowTest : public QObject {
         const QString dir = testsupport::askedScreenshotFolder();
         if (dir.isEmpty()) QSKIP("TAVORIN_SCREENSHOTS is not set");
         Window t;
-        t.w->resize(881, 639);
         t.click(5, ColRxTone); // the tone drop-down open over a cell
         QTest::qWait(50);      // settled; grab() paints the window itself
         const QString path = dir + "/frmChMem.png";
         QVERIFY(t.w->grab().save(path));
         qInfo("saved %s", qPrintable(path));
         for (int lang : {1, 2, 3}) {
-            Program p(lang);
+            Window p(lang);
             QTest::qWait(50);
             const QString shot = dir + QString("/mdifrmMain-frmChMem-%1.png").arg(lang);
             QVERIFY(p.main->grab().save(shot));

@@ -23,6 +23,7 @@
 #include "shell/ui/mdifrmMain.h"
 #include "tests/channels/SettingsShown.h"
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/QuickClicks.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempHome.h"
@@ -37,6 +38,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -45,6 +47,8 @@
 #include <functional>
 
 using Bytes = std::vector<std::uint8_t>;
+using testsupport::press;
+using testsupport::typeKeys;
 
 namespace {
 
@@ -60,14 +64,54 @@ model::ModelState& m() {
 // gives it.
 struct Program : programtest::StartedProgram {
     channels::frmChMem*& w = chMem;
+    testsupport::ClickPause pause;
 
     explicit Program(int lang = 3, const std::function<void(model::Image&)>& image = {})
         : programtest::StartedProgram(lang, image) {}
 
     channels::SettingsControls& c() const { return w->settings(); }
+    // A click on the page's tab.
     void page(int i) const {
-        w->sstabSetMode->setCurrentIndex(i);
+        testsupport::clickTab(*w->sstabSetMode, i);
         QCoreApplication::processEvents();
+    }
+    void click(platform::Grid& grid, int row, int col) {
+        programtest::bringToFront(&grid);
+        pause.wait();
+        grid.showCell(row, col);
+        QTest::mouseClick(grid.container(), Qt::LeftButton, {}, grid.cellRect(row, col).center());
+        pause.clicked();
+    }
+    // The user opens a cell of a side grid: a click makes it current, F2
+    // opens it.
+    void open(platform::Grid& grid, int row, int col) {
+        click(grid, row, col);
+        QCOMPARE(grid.row(), row);
+        QCOMPARE(grid.col(), col);
+        if (!grid.isEditing()) press(Qt::Key_F2);
+        QVERIFY(grid.isEditing());
+    }
+    // The user edits a cell of a side grid: the text typed over the one
+    // shown, or an item clicked in the cell's list, opened with F4.
+    void editCell(platform::Grid& grid, int row, int col, const QString& text) {
+        open(grid, row, col);
+        QWidget* editor = grid.editor();
+        QVERIFY(editor);
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            const int item = list->findText(text);
+            QVERIFY2(item >= 0, qPrintable(text));
+            press(Qt::Key_F4);
+            testsupport::clickInOpenList(*list, item);
+        } else {
+            auto* line = qobject_cast<QLineEdit*>(editor);
+            QVERIFY(line);
+            QCOMPARE(QApplication::focusWidget(), line);
+            QCOMPARE(line->selectedText(), line->text());
+            press(Qt::Key_Delete);
+            typeKeys(text);
+            press(Qt::Key_Return);
+        }
+        QVERIFY(QTest::qWaitFor([&grid] { return !grid.isEditing(); }));
     }
     std::uint8_t at(model::map::Addr a) const { return m().IicDat[a]; }
     Bytes bytes(model::map::Addr a, std::size_t n) const {
@@ -75,8 +119,8 @@ struct Program : programtest::StartedProgram {
     }
 };
 
-// The user picks an item of a list.
-void choose(QComboBox* box, int position) {
+// A choice that reaches a list the user cannot use (the lock disables it).
+void reach(QComboBox* box, int position) {
     box->setCurrentIndex(position);
     emit box->activated(position);
 }
@@ -87,29 +131,6 @@ void typeInto(QLineEdit* box, const QString& text) {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
-}
-
-// The user edits a cell of a side grid: a typed text, or an item of its list.
-void editCell(platform::Grid& grid, int row, int col, const QString& text) {
-    grid.showCell(row, col);
-    grid.setCurrentCell(row, col);
-    grid.editCell();
-    QWidget* editor = grid.editor();
-    QVERIFY(editor);
-    if (auto* list = qobject_cast<QComboBox*>(editor)) {
-        const int item = list->findText(text);
-        QVERIFY2(item >= 0, qPrintable(text));
-        list->setCurrentIndex(item);
-        emit list->activated(item);
-    } else {
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        QVERIFY(line);
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_Delete);
-        QTest::keyClicks(line, text);
-        QTest::keyClick(line, Qt::Key_Return);
-    }
-    QVERIFY(QTest::qWaitFor([&grid] { return !grid.isEditing(); }));
 }
 
 // The user imports a serial-number list file of this content.
@@ -145,11 +166,11 @@ class SettingsWindowTest : public QObject {
 
         // Page 1.
         p.page(1);
-        choose(c.cboPc[4], 2);
+        programtest::chooseEntry(c.cboPc[4], 2);
         QCOMPARE(p.at(0xEC0C), 2);
         c.chkPc[5]->click();
         QCOMPARE(p.at(0xEC9A), 0x20);
-        choose(c.cboVoxCmpDat[3], 99);
+        programtest::chooseEntry(c.cboVoxCmpDat[3], 99);
         QCOMPARE(p.at(0xE723), 99);
         QCOMPARE(c.cboVoxCmpDat[3]->toolTip(), QString("1281mv"));
         c.cmdPc[2]->click();
@@ -160,7 +181,7 @@ class SettingsWindowTest : public QObject {
         p.page(2);
         c.listSkKey[2]->setCurrentRow(13);
         QCOMPARE(p.at(0xEC26), 13);
-        choose(c.cboPc[35], 0);
+        programtest::chooseEntry(c.cboPc[35], 0);
         QCOMPARE(p.at(0xE713), 0);
         QVERIFY(!c.cboPc[36]->isEnabled());
         typeInto(c.txtPc[2], "Hi");
@@ -178,7 +199,7 @@ class SettingsWindowTest : public QObject {
         typeInto(c.txtAutoMem[15], "5#az");
         QCOMPARE(c.txtAutoMem[15]->text(), QString("5FA"));
         QCOMPARE(p.bytes(0xE0F0, 4), (Bytes{0x35, 0x23, 0x41, 0xFF}));
-        choose(c.cboPc[46], 100);
+        programtest::chooseEntry(c.cboPc[46], 100);
         QCOMPARE(p.bytes(0xEC2E, 2), (Bytes{100, 100}));
         QCOMPARE(c.cboPc[47]->currentIndex(), 100);
         typeInto(c.txtPc[7], "12");
@@ -188,7 +209,7 @@ class SettingsWindowTest : public QObject {
 
         // Page 4.
         p.page(4);
-        choose(c.cboPc[57], 115);
+        programtest::chooseEntry(c.cboPc[57], 115);
         QCOMPARE(p.at(0xE602), 0xD1);
         c.chkPc[28]->click();
         QCOMPARE(p.at(0xEC3D), c.chkPc[28]->isChecked() ? 1 : 0);
@@ -239,7 +260,7 @@ class SettingsWindowTest : public QObject {
                          static_cast<int>(fill));
             QCOMPARE(c.vsfgGridPhoneBook->textMatrix(25, 1), QString());
             // Every kind of control stores afterwards.
-            choose(c.cboPc[8], 3);
+            programtest::chooseEntry(c.cboPc[8], 3);
             QCOMPARE(p.at(0xEC05), 3);
             c.chkPc[3]->click();
             QCOMPARE(p.at(0xEC0B), c.chkPc[3]->isChecked() ? 1 : 0);
@@ -248,11 +269,11 @@ class SettingsWindowTest : public QObject {
             c.listSkKey[4]->setCurrentRow(2);
             QCOMPARE(p.at(0xEC36), 2);
             // Level 10 at the top resets all ten levels, once.
-            choose(c.cboVoxCmpDat[10], 255);
+            programtest::chooseEntry(c.cboVoxCmpDat[10], 255);
             QCOMPARE(p.bytes(0xE721, 10),
                      (Bytes{0xAA, 0x9B, 0x8C, 0x7D, 0x6E, 0x5F, 0x50, 0x41, 0x32, 0x23}));
             QCOMPARE(c.cboVoxCmpDat[10]->currentIndex(), 35);
-            editCell(*c.vsfgGridRadio, 25, 1, "87.0");
+            p.editCell(*c.vsfgGridRadio, 25, 1, "87.0");
             QCOMPARE(p.bytes(0xE6B0, 4), (Bytes{0x00, 0x00, 0x70, 0x08}));
             QVERIFY(p.errors.tags.empty());
         }
@@ -327,13 +348,13 @@ class SettingsWindowTest : public QObject {
         const model::Image before = m().IicDat;
         const int shown = c.cboPc[4]->currentIndex();
         // Whatever still reaches a control is refused, and the control shows the image again.
-        choose(c.cboPc[4], shown + 1);
+        reach(c.cboPc[4], shown + 1);
         QCOMPARE(c.cboPc[4]->currentIndex(), shown);
         emit c.chkPc[3]->clicked(!c.chkPc[3]->isChecked());
         c.txtPc[4]->setText("123");
         emit c.txtPc[4]->textEdited("123");
         QCOMPARE(c.txtPc[4]->text(), QString());
-        choose(c.cboVoxCmpDat[10], 255);
+        reach(c.cboVoxCmpDat[10], 255);
         c.listSkKey[0]->setCurrentRow(5);
         QCOMPARE(c.listSkKey[0]->currentRow(), static_cast<int>(before[0xEC24]));
         c.txtAutoMem[0]->setText("9");
@@ -354,7 +375,7 @@ class SettingsWindowTest : public QObject {
 
         programtest::choose(*p.main, "mnuLockFace");
         for (int i = 1; i <= 4; ++i) QVERIFY(p.w->fraSysSet[static_cast<std::size_t>(i)]->isEnabled());
-        choose(c.cboPc[4], 3);
+        programtest::chooseEntry(c.cboPc[4], 3);
         QCOMPARE(p.at(0xEC0C), 3);
     }
 
@@ -377,7 +398,7 @@ class SettingsWindowTest : public QObject {
             QCOMPARE(d->chkVolMode->text(), QString("Volume Mode 2"));
             QCOMPARE(d->cboVolumeDat[1]->currentIndex(), 63); // mode 1: the step of 69
             QVERIFY(!d->chkVolumeIic->isChecked());           // 0x00 is no marker
-            choose(d->cboVolumeDat[2], 100);
+            programtest::chooseEntry(d->cboVolumeDat[2], 100);
             QCOMPARE(m().IicDat[0xE732], m().VolumeTbl[100]);
             d->chkVolMode->click(); // mode 2: the lists show the bytes, nothing stored
             QCOMPARE(d->cboVolumeDat[1]->currentIndex(), 69);
@@ -406,9 +427,9 @@ class SettingsWindowTest : public QObject {
         platform::Grid& tones = *c.vsfgGridTwoTone[0];
         QCOMPARE(tones.textMatrix(0, 1), QString("A Fre"));
         QCOMPARE(tones.textMatrix(1, 1), QString("300.0"));
-        editCell(tones, 2, 1, "1000");
-        editCell(tones, 2, 4, "0.9"); // no B tone: the duration goes
-        editCell(tones, 2, 3, "5000");
+        p.editCell(tones, 2, 1, "1000");
+        p.editCell(tones, 2, 4, "0.9"); // no B tone: the duration goes
+        p.editCell(tones, 2, 3, "5000");
         QCOMPARE(p.bytes(0xE408, 8), (Bytes{0x10, 0x27, 3, 0x30, 0x75, 3, 3, 0x5A}));
         QCOMPARE(tones.textMatrix(2, 3), QString("3000"));
         QCOMPARE(tones.textMatrix(2, 5), QString("0.3"));
@@ -417,28 +438,27 @@ class SettingsWindowTest : public QObject {
         p.page(2);
         platform::Grid& stations = *c.vsfgGridRadio;
         QCOMPARE(stations.textMatrix(1, 1), QString("98.1"));
-        editCell(stations, 2, 1, "108.0");
+        p.editCell(stations, 2, 1, "108.0");
         QCOMPARE(p.bytes(0xE654, 4), (Bytes{0x00, 0x00, 0x80, 0x10}));
-        editCell(stations, 3, 1, " ");
+        p.editCell(stations, 3, 1, " ");
         QCOMPARE(p.bytes(0xE658, 4), Bytes(4, 0xFF));
         QCOMPARE(p.bytes(0xE650, 4), (Bytes{0x00, 0x50, 0x81, 0x09}));
 
         p.page(3);
         platform::Grid& book = *c.vsfgGridPhoneBook;
         QCOMPARE(book.textMatrix(0, 2), QString("Name"));
-        editCell(book, 1, 1, "*12#");
+        p.editCell(book, 1, 1, "*12#");
         QCOMPARE(book.textMatrix(1, 1), QString("E12F"));
         QCOMPARE(p.bytes(0xE150, 5), (Bytes{0x2A, 0x31, 0x32, 0x23, 0xFF}));
-        editCell(book, 1, 2, "ab?c");
+        p.editCell(book, 1, 2, "ab?c");
         QCOMPARE(book.textMatrix(1, 2), QString("ABC   "));
-        editCell(book, 1, 2, "");
+        p.editCell(book, 1, 2, "");
         QCOMPARE(p.bytes(0xE2F0, 7), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00}));
         QCOMPARE(book.textMatrix(1, 2), QString());
 
         // A cell still being edited goes into the image before a save or a write.
-        book.setCurrentCell(2, 1);
-        book.editCell();
-        QTest::keyClicks(book.editor(), "77");
+        p.open(book, 2, 1);
+        typeKeys("77");
         programtest::modal<radiolink::ui::frmCommun>([&] { programtest::click(*p.main, "Write"); },
                                                      [](radiolink::ui::frmCommun& d) { d.close(); });
         QVERIFY(!book.isEditing());
@@ -467,7 +487,7 @@ class SettingsWindowTest : public QObject {
         QCOMPARE(c.txtPc[2]->text(), QString("SN-0002"));
         QCOMPARE(p.bytes(0xE610, 4), (Bytes{'S', 0x00, 'N', 0x00}));
         QCOMPARE(p.at(0xE610 + 2 * 6), '2');
-        choose(c.cboImportSeq, 0);
+        programtest::chooseEntry(c.cboImportSeq, 0);
         QCOMPARE(c.txtPc[2]->text(), QString("SN-0001"));
         // The dialog started in the folder of the current file.
         QCOMPARE(QDir(QString::fromStdString(p.dialogs.fileRequests[0].initialDir)),
@@ -484,7 +504,7 @@ class SettingsWindowTest : public QObject {
         importList(p, "[SerialNo]\n1=SN-0001\n2=SN-0777\n3=SN-0003\n");
         QCOMPARE(c.cboImportSeq->count(), 3);
         QCOMPARE(c.cboImportSeq->itemText(1), QString("0002 -- SN-0777"));
-        choose(c.cboImportSeq, 1);
+        programtest::chooseEntry(c.cboImportSeq, 1);
         QCOMPARE(c.cboImportSeq->currentText(), QString("0002 -- SN-0777"));
         QCOMPARE(c.txtPc[2]->text(), QString("SN-0777"));
         QCOMPARE(p.bytes(0xE610 + 2 * 3, 6), (Bytes{'0', 0x00, '7', 0x00, '7', 0x00}));

@@ -8,20 +8,22 @@
 #include "platform/ui/Grid.h"
 
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/QuickClicks.h"
 
-#include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QWheelEvent>
 #include <QtTest>
 
 using Bytes = std::vector<std::uint8_t>;
+using testsupport::press;
+using testsupport::typeKeys;
 
 namespace {
 
 struct Program : programtest::StartedProgram {
-    QElapsedTimer sinceClick;
+    testsupport::ClickPause pause;
 
     Program() : programtest::StartedProgram(3) {}
 
@@ -30,27 +32,22 @@ struct Program : programtest::StartedProgram {
         const auto from = model::state().IicDat.begin() + static_cast<std::ptrdiff_t>(at);
         return {from, from + static_cast<std::ptrdiff_t>(n)};
     }
-    void page(int i) const {
-        QTabBar* tabs = chMem->sstabSetMode->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-        QCOMPARE(chMem->sstabSetMode->currentIndex(), i);
-    }
+    void page(int i) const { testsupport::clickTab(*chMem->sstabSetMode, i); }
     void click(platform::Grid& g, int row, int col) {
-        if (sinceClick.isValid() && sinceClick.elapsed() <= QApplication::doubleClickInterval() + 20)
-            QTest::qWait(QApplication::doubleClickInterval() + 20 - static_cast<int>(sinceClick.elapsed()));
+        pause.wait();
         g.showCell(row, col);
         QTest::mouseClick(g.container(), Qt::LeftButton, {}, g.cellRect(row, col).center());
-        sinceClick.start();
+        pause.clicked();
     }
     // Opens the cell as the user does and types keys into it, then Return.
     void type(platform::Grid& g, int row, int col, bool byKey, const QString& keys) {
         click(g, row, col); // the cell becomes current, or opens when it was
-        if (byKey && g.isEditing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (byKey && g.isEditing()) press(Qt::Key_Escape);
         if (!byKey && !g.isEditing()) click(g, row, col);
         QCOMPARE(g.isEditing(), !byKey);
-        for (const QChar k : keys) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+        typeKeys(keys);
         QVERIFY(g.isEditing());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        press(Qt::Key_Return);
         QTRY_VERIFY(!g.isEditing());
     }
 };
@@ -120,10 +117,10 @@ class SideGridTypingTest : public QObject {
         QVERIFY(g);
         p.type(*g, 1, 1, true, first);
         QCOMPARE(QApplication::focusWidget(), g->view());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(arrow));
-        for (const QChar k : keys) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+        press(Qt::Key(arrow));
+        typeKeys(keys);
         QVERIFY(g->isEditing());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        press(Qt::Key_Return);
         QTRY_VERIFY(!g->isEditing());
         QVERIFY2(g->textMatrix(row, col).startsWith(shown), qPrintable(g->textMatrix(row, col)));
         QCOMPARE(QApplication::focusWidget(), g->view());
@@ -131,7 +128,8 @@ class SideGridTypingTest : public QObject {
     }
 
     // The wheel turned over a cell's open list, where the click that opened
-    // it left the pointer, picks nothing: the edit stays open, nothing stored.
+    // it left the pointer, scrolls the grid and picks nothing: the edit stays
+    // open, nothing stored.
     void theWheelOverAnOpenListStoresNothing() {
         Program p;
         p.page(2);
@@ -141,14 +139,13 @@ class SideGridTypingTest : public QObject {
         QVERIFY(stations.isEditing());
         const Bytes before = p.bytes(0xE650, 4);
         const QString shown = stations.textMatrix(1, 1);
-        QWidget* list = stations.editor();
-        const QPointF at = list->rect().center();
-        QWheelEvent wheel(at, list->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
-                          false);
-        QApplication::sendEvent(list, &wheel);
+        const QScrollBar* scroll = stations.view()->verticalScrollBar();
+        const int top = scroll->value();
+        testsupport::turnWheel(stations.editor());
+        QVERIFY(scroll->value() > top);
         QVERIFY(stations.isEditing());
         QCOMPARE(p.bytes(0xE650, 4), before);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        press(Qt::Key_Escape);
         QTRY_VERIFY(!stations.isEditing());
         QCOMPARE(stations.textMatrix(1, 1), shown);
         QCOMPARE(p.bytes(0xE650, 4), before);

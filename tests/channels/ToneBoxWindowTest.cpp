@@ -1,20 +1,25 @@
 // The tone drop-down of the channel grid as a user meets it in the program,
 // in each language: opened by a click, a key or a double click on a tone
 // cell, it shows the cell's tone selected whole, so the tone the user types
-// replaces it and is what reaches the channel record.
+// replaces it and is what reaches the channel record. Enter, Escape and Tab
+// store, drop or leave pending what was typed and give the keys back to the
+// grid; the arrows step through the list and the wheel over the drop-down
+// scrolls the grid, neither storing anything; Tab and Shift+Tab leave a
+// typed frequency for the cell beside it.
 #include "channels/ChMem.h"
 #include "channels/ui/ChannelPage.h"
 #include "model/ImageMap.h"
 #include "model/Model.h"
 
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/QuickClicks.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QThread>
 #include <QtTest>
@@ -26,6 +31,8 @@ using channels::ColRxFre;
 using channels::ColRxTone;
 using channels::ColTxFre;
 using channels::ColTxTone;
+using testsupport::press;
+using testsupport::typeKeys;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
@@ -62,13 +69,17 @@ struct Typed {
 // The program in a language, its default image holding channels 1-4 with
 // both tones off, and channel 5 with only a transmit tone of 67.0 Hz.
 struct Program : programtest::StartedProgram {
-    QElapsedTimer sinceClick;
+    testsupport::ClickPause pause;
 
     explicit Program(int lang)
         : programtest::StartedProgram(lang, [](model::Image& image) {
               for (int ch = 1; ch <= 4; ++ch) putChannel(image, ch, Off, Off);
               putChannel(image, 5, Off, 670);
-          }) {}
+          }) {
+        // The main window's last layout of its start-up shows the channel
+        // window again, which would take the keys from a cell being typed.
+        QCoreApplication::processEvents();
+    }
 
     platform::Grid& grid() const { return *chMem->channelPage().vsfgGridCh; }
     QComboBox& box() const { return *chMem->channelPage().cboGridChCtdcs; }
@@ -77,20 +88,14 @@ struct Program : programtest::StartedProgram {
         return {at, at + 4};
     }
 
-    // Each click stands apart from the one before it.
-    void pause() {
-        if (!sinceClick.isValid()) return;
-        const qint64 left = QApplication::doubleClickInterval() + 20 - sinceClick.elapsed();
-        if (left > 0) QTest::qWait(static_cast<int>(left));
-    }
     QPoint centre(int row, int col) const {
         grid().showCell(row, col);
         return grid().cellRect(row, col).center();
     }
     void click(int row, int col) {
-        pause();
+        pause.wait();
         QTest::mouseClick(grid().container(), Qt::LeftButton, {}, centre(row, col));
-        sinceClick.start();
+        pause.clicked();
     }
     // As the system delivers it: the second press, the double click and
     // the release go to what the first click opened under the pointer.
@@ -107,7 +112,7 @@ struct Program : programtest::StartedProgram {
                            Qt::LeftButton, Qt::LeftButton, {});
         QApplication::sendEvent(target, &second);
         QTest::mouseRelease(target, Qt::LeftButton, {}, local);
-        sinceClick.start();
+        pause.clicked();
     }
     void shownSelected(const QString& tone) const {
         QVERIFY(box().isVisible());
@@ -123,19 +128,12 @@ struct Program : programtest::StartedProgram {
         QCOMPARE(grid().textMatrix(ch, ColTxTone), QString(t.stored));
         QCOMPARE(tones(ch), (Bytes{t.low, t.high, t.low, t.high}));
     }
-    // Keys as the keyboard sends them: each to the widget with the focus.
-    static void keys(const QString& text) {
-        for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    }
     // F4 opens the drop-down's list; the tone is clicked in it.
     void pick(const QString& tone) const {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
-        QAbstractItemView* list = box().view();
-        QTRY_VERIFY(list->isVisible());
-        QCoreApplication::processEvents(); // the list's window active, as the system makes it
-        const QModelIndex item = list->model()->index(box().findText(tone), 0);
-        list->scrollTo(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+        const int found = box().findText(tone);
+        QVERIFY2(found >= 0, qPrintable(tone));
+        press(Qt::Key_F4);
+        testsupport::clickInOpenList(box(), found);
     }
 };
 
@@ -166,7 +164,7 @@ class ToneBoxWindowTest : public QObject {
             const Typed& t = kTyped[ch - 1];
             p.click(ch, ColRxTone);
             p.shownSelected(off);
-            Program::keys(t.keys);
+            typeKeys(t.keys);
             p.click(8, ColName);
             p.stored(ch, t);
         }
@@ -183,22 +181,22 @@ class ToneBoxWindowTest : public QObject {
         Program p(lang);
         const auto toRxTone = [&p](int ch) {
             p.click(ch, ColTxFre); // its editor opens
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            press(Qt::Key_Escape);
+            press(Qt::Key_Right);
             QCOMPARE(p.grid().col(), ColRxTone);
             QVERIFY(p.box().isHidden());
         };
         toRxTone(3);
-        Program::keys("136.5");
+        typeKeys("136.5");
         QVERIFY(p.box().isVisible());
         QCOMPARE(p.box().currentText(), QString("136.5"));
         p.click(8, ColName);
         p.stored(3, {"", "136.5", 0x55, 0x05});
 
         toRxTone(4);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        press(Qt::Key_F2);
         p.shownSelected(off);
-        Program::keys(kTyped[1].keys);
+        typeKeys(kTyped[1].keys);
         p.click(8, ColName);
         p.stored(4, kTyped[1]);
 
@@ -206,7 +204,7 @@ class ToneBoxWindowTest : public QObject {
         programtest::choose(*p.main, "mnuLockFace");
         p.click(1, ColRxTone);
         QCOMPARE(p.grid().col(), ColRxTone);
-        Program::keys("1");
+        typeKeys("1");
         QVERIFY(p.box().isHidden());
         QCOMPARE(p.tones(1), Bytes(4, 0xFF));
         QVERIFY(p.errors.tags.empty());
@@ -222,7 +220,7 @@ class ToneBoxWindowTest : public QObject {
         QCOMPARE(m().ChCtdcs[5][0], std::string("67.0"));
         QCOMPARE(p.tones(5), (Bytes{0x9E, 0x02, 0x9E, 0x02}));
         p.shownSelected("67.0");
-        Program::keys(kTyped[0].keys);
+        typeKeys(kTyped[0].keys);
         p.click(8, ColName);
         p.stored(5, kTyped[0]);
         QVERIFY(p.errors.tags.empty());
@@ -268,11 +266,7 @@ class ToneBoxWindowTest : public QObject {
         QFETCH(int, lang);
         QFETCH(QString, off);
         Program p(lang);
-        // The main window's last layout of its start-up shows the channel
-        // window again, which would take the keys from a cell being typed.
-        QCoreApplication::processEvents();
         platform::Grid& grid = p.grid();
-        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
         const auto onGrid = [&](int row, int col) {
             QVERIFY(p.box().isHidden());
             QCOMPARE(QApplication::focusWidget(), grid.view());
@@ -280,7 +274,7 @@ class ToneBoxWindowTest : public QObject {
             QCOMPARE(grid.col(), col);
         };
         const auto enter = [&](const char* keys) {
-            Program::keys(keys);
+            typeKeys(keys);
             press(Qt::Key_Return);
             QTRY_VERIFY(!grid.isEditing());
         };
@@ -305,10 +299,11 @@ class ToneBoxWindowTest : public QObject {
 
         // Scrolling hides the drop-down and keeps the tone pending, and the
         // keys act on the grid; the next click (row 1's below) stores it.
-        Program::keys("131.8");
-        QWheelEvent wheel(QPointF(5, 5), grid.container()->mapToGlobal(QPointF(5, 5)), {}, {0, -120},
-                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(grid.container(), &wheel);
+        typeKeys("131.8");
+        const QScrollBar* scroll = grid.view()->verticalScrollBar();
+        const int top = scroll->value();
+        testsupport::turnWheel(grid.container(), QPointF(5, 5));
+        QVERIFY(scroll->value() > top);
         onGrid(6, ColTxTone);
         QCOMPARE(channels::chMem().CtdcsEditCol, ColTxTone);
         QCOMPARE(grid.textMatrix(6, ColTxTone), QString("D023N"));
@@ -337,7 +332,7 @@ class ToneBoxWindowTest : public QObject {
             if (r.opener == Opener::F2) press(Qt::Key_F2);
             if (r.opener == Opener::Click || r.opener == Opener::F2 || r.opener == Opener::DoubleClick)
                 QVERIFY(p.box().isVisible());
-            Program::keys(r.typed.keys);
+            typeKeys(r.typed.keys);
             QVERIFY(p.box().isVisible());
             press(r.escape ? Qt::Key_Escape : Qt::Key_Return);
             // Enter leads on to the transmit tone; the user goes back for the next row.
@@ -356,7 +351,7 @@ class ToneBoxWindowTest : public QObject {
         // Tab moves on one cell and keeps the tone pending; the next key
         // opens the drop-down there and stores it first. Its list opens and
         // stays open, and a tone clicked in it is stored.
-        Program::keys("88.5");
+        typeKeys("88.5");
         press(Qt::Key_Tab);
         onGrid(5, ColTxTone);
         QCOMPARE(channels::chMem().CtdcsEditCol, ColRxTone);
@@ -369,7 +364,7 @@ class ToneBoxWindowTest : public QObject {
         QCOMPARE(p.tones(5), (Bytes{0x75, 0x03, 0x0B, 0x04}));
 
         // A text that is no tone is stored as the off tone, as a click stores it.
-        Program::keys("D8");
+        typeKeys("D8");
         press(Qt::Key_Return);
         onGrid(5, ColTxTone);
         QCOMPARE(grid.textMatrix(5, ColTxTone), off);
@@ -387,8 +382,6 @@ class ToneBoxWindowTest : public QObject {
         QFETCH(int, lang);
         QFETCH(QString, off);
         Program p(lang);
-        QCoreApplication::processEvents();
-        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
 
         // Channel 1 takes 103.5 from the open list.
         p.click(1, ColRxTone);
@@ -410,12 +403,11 @@ class ToneBoxWindowTest : public QObject {
         p.stored(2, {"", "67.0", 0x9E, 0x02});
 
         p.click(5, ColTxTone);
-        Program::keys("88.5");
-        // What the system hands the drop-down from its line, which takes no wheel.
-        const QPointF at = p.box().rect().center();
-        QWheelEvent wheel(at, p.box().mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
-                          false);
-        QApplication::sendEvent(&p.box(), &wheel);
+        typeKeys("88.5");
+        const QScrollBar* scroll = p.grid().view()->verticalScrollBar();
+        const int top = scroll->value();
+        testsupport::turnWheel(&p.box());
+        QVERIFY(scroll->value() > top);
         QVERIFY(p.box().isHidden());
         QCOMPARE(p.tones(5), (Bytes{0xFF, 0xFF, 0x9E, 0x02}));
         QCOMPARE(channels::chMem().CtdcsEditCol, ColTxTone);
@@ -434,13 +426,11 @@ class ToneBoxWindowTest : public QObject {
     // on any other cell, also where Enter would lead on by itself.
     void tabLeavesATypedFrequencyForTheNextCell() {
         Program p(3);
-        QCoreApplication::processEvents();
         platform::Grid& grid = p.grid();
         const auto typed = [&](const char* keys, Qt::Key key) {
-            Program::keys(keys);
+            typeKeys(keys);
             QVERIFY(grid.isEditing());
-            QTest::keyClick(QApplication::focusWidget(), key,
-                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             QTRY_VERIFY(!grid.isEditing());
             QCOMPARE(QApplication::focusWidget(), grid.view());
         };
@@ -450,7 +440,7 @@ class ToneBoxWindowTest : public QObject {
         typed("436", Qt::Key_Tab);
         QCOMPARE(m().ChInfo[6][ColTxFre], 43600000);
         QCOMPARE(grid.col(), ColRxTone);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        press(Qt::Key_Left);
         typed("437", Qt::Key_Backtab);
         QCOMPARE(m().ChInfo[6][ColTxFre], 43700000);
         QCOMPARE(grid.col(), ColRxFre);

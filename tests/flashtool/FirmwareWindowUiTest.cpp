@@ -11,6 +11,7 @@
 #include "platform/FileIo.h"
 #include "platform/IniFile.h"
 #include "tests/flashtool/WindowFixture.h"
+#include "tests/support/QuickClicks.h"
 
 #include <QtTest>
 
@@ -84,8 +85,7 @@ class FirmwareWindowUiTest : public QObject {
     void choosingAModelWithoutNameChangesNothing() {
         flashtest::ProgramFlashTools program({}, "[Soft]\nModelSelect=100\n");
         frmFlashSoft& w = openFirmwareWindow();
-        w.cboModelSelect->setCurrentIndex(110);
-        emit w.cboModelSelect->activated(110);
+        testsupport::pickFromList(*w.cboModelSelect, 110);
         QCOMPARE(
             platform::IniFile::lookup(program.home.file("tavorin.def"), "Soft", "ModelSelect").value_or(""),
             std::string("100"));
@@ -139,8 +139,7 @@ class FirmwareWindowUiTest : public QObject {
         const QString input = w.cboSoftFileAddr->itemText(1);
         QCOMPARE(input, QString::fromStdString(program.home.path()) +
                             QString::fromUtf8("/生产文件/1846S系列/PK4T_QM940/PK4T_QM940.hex"));
-        w.cboSoftFileAddr->setCurrentIndex(1);
-        emit w.cboSoftFileAddr->activated(1);
+        testsupport::pickFromList(*w.cboSoftFileAddr, 1);
         QCOMPARE(
             platform::IniFile::lookup(program.home.file("tavorin.def"), "Soft", "SoftFileAddr").value_or(""),
             std::string("1"));

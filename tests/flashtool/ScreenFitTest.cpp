@@ -1,10 +1,11 @@
 // The factory windows on a screen of the size the test runs with (ctest runs
-// it on a 1024 x 768 and a 1600 x 1000 offscreen screen), opened as a user
-// opens them: the alignment window from the main window, the others from its
-// coded buttons, the part fill from the memory tool window. Each opens inside
-// the screen's available area, offset from the window it was opened from and
-// from the others, and the memory tool window keeps its status line, and the
-// texts shown there, in sight.
+// it on a 1024 x 768 and a 1600 x 1000 offscreen screen): the alignment
+// window through the call the channel page's fifth button makes, beside a
+// stand-in for the main window (the channel window is not built here), the
+// others from its coded buttons, the part fill from the memory tool window.
+// Each opens inside the screen's available area, offset from the window it
+// was opened from and from the others, and the memory tool window keeps its
+// status line, and the texts shown there, in sight.
 #include "align/AccessCodes.h"
 #include "align/AlignState.h"
 #include "align/ui/AlignWindows.h"
@@ -120,8 +121,8 @@ class ScreenFitTest : public QObject {
         program = std::make_unique<flashtest::ProgramFlashTools>();
         flashtest::ScribbleImage();
         InstallAlignWindows();
-        // The main window at its design size in the middle of the screen, as
-        // the program shows it.
+        // A stand-in for the main window: its start size, in the middle of
+        // the screen, where the program shows it.
         mainWindow = std::make_unique<QWidget>(nullptr, Qt::Window);
         mainWindow->resize(881, 639);
         mainWindow->move(area().center() - QPoint(440, 320));
@@ -143,7 +144,7 @@ class ScreenFitTest : public QObject {
     }
 
     void everyFactoryWindowOpensInsideTheScreenOffsetFromItsOpener() {
-        // The channel page's fifth button, with its code.
+        // What the channel page's fifth button calls, its code typed.
         answerCode(align::CodeButton::cmdPc4);
         platform::host<channels::AlignmentAccessHost>().OpenAlignmentWindow();
         frmAdjMode* mode = frmAdjMode::existing();

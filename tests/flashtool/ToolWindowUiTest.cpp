@@ -20,6 +20,7 @@
 #include "tests/flashtool/GridKeys.h"
 #include "tests/flashtool/HexLines.h"
 #include "tests/flashtool/WindowFixture.h"
+#include "tests/support/QuickClicks.h"
 #include "tests/support/Screenshot.h"
 
 #include <QDir>
@@ -35,6 +36,8 @@ using flashtest::JoinLines;
 using flashtest::painted;
 using flashtest::paintedColour;
 using flashtest::typeIntoCell;
+using testsupport::clickTab;
+using testsupport::pickFromList;
 
 namespace {
 
@@ -57,11 +60,6 @@ void retype(QLineEdit* box, const QString& text) {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
-}
-
-void choose(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    emit box->activated(index);
 }
 
 } // namespace
@@ -101,13 +99,13 @@ class ToolWindowUiTest : public QObject {
     void theTwoTabStripsStayInStep() {
         flashtest::ProgramFlashTools program;
         frmMain& w = openToolWindow();
-        w.sstabData->setCurrentIndex(2);
+        clickTab(*w.sstabData, 2);
         QCOMPARE(w.sstabCtl->currentIndex(), 2);
-        w.sstabCtl->setCurrentIndex(3); // the Control tab leaves the grid tab
+        clickTab(*w.sstabCtl, 3); // the Control tab leaves the grid tab
         QCOMPARE(w.sstabData->currentIndex(), 2);
-        w.sstabCtl->setCurrentIndex(1);
+        clickTab(*w.sstabCtl, 1);
         QCOMPARE(w.sstabData->currentIndex(), 1);
-        w.sstabCtl->setCurrentIndex(0);
+        clickTab(*w.sstabCtl, 0);
         QCOMPARE(w.sstabData->currentWidget(), w.vsfgGridFlash);
     }
 
@@ -189,14 +187,14 @@ class ToolWindowUiTest : public QObject {
         QCOMPARE(w.lblComStatus->text(), QString::fromUtf8(texts::CellTooBig));
         QCOMPARE(program.alignment.shows, 1);
 
-        w.sstabData->setCurrentIndex(1);
+        clickTab(*w.sstabData, 1);
         typeIntoCell(*w.vsfgGridInRam, 0x40, QStringLiteral("a5"));
         QCOMPARE(radiolink::linkState().InRamDat[0x40], 0xA5);
         QCOMPARE(w.vsfgGridInRam->textMatrix(5, 1), QStringLiteral("A5"));
         // The keys stay in the grid: the next cell is typed without a click.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        for (char key : {'b', '6'}) QTest::keyClick(QApplication::focusWidget(), key);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        testsupport::press(Qt::Key_Right);
+        testsupport::typeKeys("b6");
+        testsupport::press(Qt::Key_Return);
         QTRY_VERIFY(!w.vsfgGridInRam->isEditing());
         QCOMPARE(radiolink::linkState().InRamDat[0x41], 0xB6);
         // Below the tool range of the internal RAM nothing is taken.
@@ -244,10 +242,10 @@ class ToolWindowUiTest : public QObject {
         const model::Image before = model::IicDat();
         frmMain& w = openToolWindow();
         radiolink::linkState().frmMain.cmdWriteFlash.Enabled = false;
-        w.sstabCtl->setCurrentIndex(3);
+        clickTab(*w.sstabCtl, 3);
         QTest::mouseClick(w.chkSoftShowGrid, Qt::LeftButton);
         QTest::mouseClick(w.chkGridFlashColor, Qt::LeftButton);
-        w.sstabCtl->setCurrentIndex(0);
+        clickTab(*w.sstabCtl, 0);
         w.ShowState();
         QVERIFY(!w.cmdWriteFlash->isEnabled());
         program.home.write("image.hex", content.toStdString());
@@ -348,7 +346,7 @@ class ToolWindowUiTest : public QObject {
     void ramListsKeepEachPairInOrder() {
         flashtest::ProgramFlashTools program;
         frmMain& w = openToolWindow();
-        w.sstabCtl->setCurrentIndex(1);
+        clickTab(*w.sstabCtl, 1);
         // Before the lists are filled the buttons say why nothing is sent.
         QTest::mouseClick(w.cmdRdInRam, Qt::LeftButton);
         QCOMPARE(w.lblComStatus->text(), QString::fromUtf8(texts::RamListsEmpty));
@@ -361,10 +359,12 @@ class ToolWindowUiTest : public QObject {
         QCOMPARE(w.cboRdExtRamFir->count(), 2816);
         QCOMPARE(w.cboRdExtRamFir->currentText(), QStringLiteral("0 0x0"));
         QCOMPARE(w.cboRdExtRamLast->currentText(), QStringLiteral("255 0xFF"));
-        choose(w.cboWrExtRamFir, 2815);
+        clickTab(*w.sstabCtl, 2);
+        pickFromList(*w.cboWrExtRamFir, 2815);
         QCOMPARE(w.cboWrExtRamFir->currentText(), QStringLiteral("255 0xFF"));
-        choose(w.cboRdInRamLast, 10);
-        choose(w.cboRdInRamFir, 20);
+        clickTab(*w.sstabCtl, 1);
+        pickFromList(*w.cboRdInRamLast, 10);
+        pickFromList(*w.cboRdInRamFir, 20);
         QCOMPARE(w.cboRdInRamFir->currentIndex(), 10);
         QCOMPARE(radiolink::linkState().frmMain.cboRdInRamFir, 10);
     }
@@ -392,7 +392,7 @@ class ToolWindowUiTest : public QObject {
         QCOMPARE(w.sstabData->currentIndex(), 1);
         QCOMPARE(w.sstabCtl->currentIndex(), 1);
         retype(d.txtFillData, QStringLiteral("300"));
-        choose(d.cboFillData, BaseDecimal);
+        pickFromList(*d.cboFillData, BaseDecimal);
         QTest::mouseClick(d.cmdFillData, Qt::LeftButton);
         QVERIFY(program.dialogs.asked.empty());
         for (std::uint32_t a = 0x30; a <= 0xFF; ++a) QCOMPARE(radiolink::linkState().InRamDat[a], 0xFF);
@@ -414,7 +414,7 @@ class ToolWindowUiTest : public QObject {
         retype(d.txtStartAddr, QStringLiteral("C800"));
         retype(d.txtEndAddr, QStringLiteral("C80F"));
         retype(d.txtFillData, QStringLiteral("12"));
-        choose(d.cboFillData, BaseHex);
+        pickFromList(*d.cboFillData, BaseHex);
         QTest::mouseClick(d.cmdFillData, Qt::LeftButton);
         QCOMPARE(program.dialogs.asked.size(), std::size_t{1});
         for (std::uint32_t a = 0; a < 0x10000; ++a) {
@@ -445,9 +445,9 @@ class ToolWindowUiTest : public QObject {
         radiolink::linkState().frmMain.lblComStatus = "Write Successful";
         w.ShowState();
         save(&w, "frmMain");
-        w.sstabCtl->setCurrentIndex(3);
+        clickTab(*w.sstabCtl, 3);
         save(&w, "frmMain-Control");
-        w.sstabCtl->setCurrentIndex(1);
+        clickTab(*w.sstabCtl, 1);
         QTest::mouseClick(w.chkInitInExtRamAddr[0], Qt::LeftButton);
         save(&w, "frmMain-InRam");
         QTest::mouseClick(w.cmdPartFill, Qt::LeftButton);

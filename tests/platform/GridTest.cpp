@@ -20,6 +20,7 @@ namespace {
 // A grid of a header row, a header column, 5 rows and 3 data columns.
 struct Fixture {
     Grid grid;
+    testsupport::ClickPause pause;
     Fixture() {
         grid.setFormatString("^CH|^RX|^TX|^Mode");
         for (int r = 1; r <= 5; ++r) grid.addItem(QString::number(r), r);
@@ -29,7 +30,9 @@ struct Fixture {
     }
     QPoint centre(int row, int col) const { return grid.cellRect(row, col).center(); }
     void clickCell(int row, int col) {
+        pause.wait();
         QTest::mouseClick(grid.container(), Qt::LeftButton, {}, centre(row, col));
+        pause.clicked();
     }
 };
 
@@ -137,8 +140,8 @@ class GridTest : public QObject {
         connect(&f.grid, &Grid::beforeEdit, [&](int row, int col, bool&) { before.emplace_back(row, col); });
         QSignalSpy after(&f.grid, &Grid::afterEdit);
         f.grid.setEditMode(Grid::EditMode::Keyboard);
-        f.grid.setCurrentCell(2, 1);
-        f.grid.view()->setFocus();
+        f.clickCell(2, 1);
+        QVERIFY(!f.grid.isEditing());
         QTest::keyClick(f.grid.view(), Qt::Key_4);
         QVERIFY(f.grid.isEditing());
         QCOMPARE(before.size(), 1u);
@@ -166,9 +169,10 @@ class GridTest : public QObject {
 
     void modeNoneAndCancelRefuseEdits() {
         Fixture f;
-        f.grid.setCurrentCell(2, 1);
-        f.grid.view()->setFocus();
         f.grid.setEditMode(Grid::EditMode::None);
+        f.clickCell(2, 1);
+        QCOMPARE(QApplication::focusWidget(), f.grid.view());
+        QCOMPARE(f.grid.row(), 2);
         QTest::keyClick(f.grid.view(), Qt::Key_4);
         QVERIFY(!f.grid.isEditing());
         QCOMPARE(f.grid.textMatrix(2, 1), QString());
@@ -198,8 +202,9 @@ class GridTest : public QObject {
         QVERIFY(combo);
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->currentIndex(), 0);
-        combo->setCurrentIndex(1);
-        emit combo->activated(1); // the user picks an item
+        QCOMPARE(QApplication::focusWidget(), combo);
+        testsupport::press(Qt::Key_F4);
+        testsupport::clickInOpenList(*combo, 1);
         QVERIFY(!f.grid.isEditing());
         QCOMPARE(f.grid.textMatrix(4, 3), QString("Narrow"));
         QCOMPARE(f.grid.comboIndex(), 1);
@@ -224,8 +229,8 @@ class GridTest : public QObject {
         f.grid.setColComboList(1, list);
         f.grid.setTextMatrix(2, 1, "Wide");
         f.grid.setEditMode(Grid::EditMode::KeyboardMouse);
-        f.grid.setCurrentCell(2, 1);
-        f.grid.view()->setFocus();
+        f.clickCell(2, 1);
+        QVERIFY(!f.grid.isEditing());
         QString keys = "78";
         if (opener == "key") {
             QTest::keyClick(f.grid.view(), Qt::Key_7);
@@ -260,8 +265,8 @@ class GridTest : public QObject {
         f.grid.setColComboList(1, stations);
         f.grid.setTextMatrix(2, 1, "90.5");
         f.grid.setEditMode(Grid::EditMode::KeyboardMouse);
-        f.grid.setCurrentCell(2, 1);
-        f.grid.view()->setFocus();
+        f.clickCell(2, 1);
+        QVERIFY(!f.grid.isEditing());
         QString keys = "98.1";
         if (opener == "key") {
             QTest::keyClick(f.grid.view(), Qt::Key_9);
@@ -269,7 +274,7 @@ class GridTest : public QObject {
         } else if (opener == "F2") {
             QTest::keyClick(f.grid.view(), Qt::Key_F2);
         } else {
-            f.clickCell(2, 1);
+            f.clickCell(2, 1); // the current cell
         }
         QTest::keyClicks(QApplication::focusWidget(), keys);
         QVERIFY(f.grid.isEditing());
@@ -304,18 +309,16 @@ class GridTest : public QObject {
         Fixture f;
         f.grid.setColComboList(1, list);
         f.grid.setEditMode(Grid::EditMode::KeyboardMouse);
-        f.grid.setCurrentCell(2, 1);
-        f.grid.view()->setFocus();
-        QTest::keyClick(f.grid.view(), Qt::Key_F2);
+        f.clickCell(2, 1);
+        QVERIFY(!f.grid.isEditing());
+        QCOMPARE(QApplication::focusWidget(), f.grid.view());
+        testsupport::press(Qt::Key_F2);
         QVERIFY(f.grid.isEditing());
         if (end == "click") {
             auto* combo = qobject_cast<QComboBox*>(f.grid.editor());
             QVERIFY(combo);
-            combo->showPopup();
-            QAbstractItemView* items = combo->view();
-            QTRY_VERIFY(items->isVisible());
-            const QRect narrow = items->visualRect(items->model()->index(1, 0));
-            QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, narrow.center());
+            testsupport::press(Qt::Key_F4);
+            testsupport::clickInOpenList(*combo, 1); // Narrow
         } else {
             QTest::keyClick(QApplication::focusWidget(), end == "Return" ? Qt::Key_Return
                                                          : end == "Tab"  ? Qt::Key_Tab
@@ -353,7 +356,6 @@ class GridTest : public QObject {
         f.grid.setEditMode(Grid::EditMode::KeyboardMouse);
         f.clickCell(3, 2);
         QVERIFY(!f.grid.isEditing());
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
         f.clickCell(3, 2);
         QVERIFY(f.grid.isEditing());
     }
