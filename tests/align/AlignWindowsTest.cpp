@@ -294,7 +294,7 @@ class AlignWindowsTest : public QObject {
     void intervalBoxRefusesWhatIsNoWholeNumberUpTo32767() {
         frmAdjMode& w = opened();
         auto typeInterval = [&w](const QString& text) {
-            w.txtWrInterval->selectAll();
+            QTest::keyClick(w.txtWrInterval, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(w.txtWrInterval, text);
         };
         QCOMPARE(w.txtWrInterval->text(), QStringLiteral("3000"));
@@ -411,7 +411,7 @@ class AlignWindowsTest : public QObject {
     void closingDiscardsTheWindowAndItsState() {
         frmAdjMode& w = opened();
         w.optRwSort[3]->click();
-        w.txtWrInterval->selectAll();
+        QTest::keyClick(w.txtWrInterval, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(w.txtWrInterval, QStringLiteral("800"));
         choose(w.cboPwrAdj(3), QStringLiteral("9"));
         w.close();

@@ -128,7 +128,7 @@ void reach(QComboBox* box, int position) {
 // The user types into an empty box.
 void typeInto(QLineEdit* box, const QString& text) {
     box->setFocus();
-    box->selectAll();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
 }

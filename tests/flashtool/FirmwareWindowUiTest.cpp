@@ -155,7 +155,7 @@ class FirmwareWindowUiTest : public QObject {
         QVERIFY(platform::writeFileAtomic(input.toStdString(), text));
         const QString output = QString::fromStdString(program.home.file("out/SoftConvert.txt"));
         w.cboSaveAddr->setFocus();
-        w.cboSaveAddr->lineEdit()->selectAll();
+        QTest::keyClick(w.cboSaveAddr->lineEdit(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(w.cboSaveAddr->lineEdit(), output);
         QTest::mouseClick(w.cmdSoftConvert, Qt::LeftButton);
         QCOMPARE(program.dialogs.asked.size(), std::size_t{1});

@@ -57,7 +57,7 @@ QString hexText(std::uint8_t b) {
 
 void retype(QLineEdit* box, const QString& text) {
     box->setFocus();
-    box->selectAll();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
 }
