@@ -161,6 +161,7 @@ enum class TextKey {
     SettingsRestored,
     SettingsRestoredLayout, // what [ChInfo] holds: %1 the number of keys given back
     SettingsRestoredKeys,   // %1 the number of keys given back to any other section
+    SettingsLayoutShipped,  // beside SettingsRefused: the grid is laid out as shipped this run
     KeyCount                // not a text: how many keys there are; new keys go above it
 };
 

@@ -144,6 +144,9 @@ const NamedTextRow kNamedTextRows[] = {
                                  "The settings file %1 was missing or incomplete. What it lacked has been restored from the settings the program ships with:"}},
     {TextKey::SettingsRestoredLayout, {"信道表格的布局（%1 个键）", "通道表格的版面配置（%1 個鍵）", "the channel grid's layout (%1 keys)"}},
     {TextKey::SettingsRestoredKeys, {"%1 个键", "%1 個鍵", "%1 keys"}},
+    {TextKey::SettingsLayoutShipped, {"设置文件缺少信道表格的布局，本次运行使用程序自带的布局。",
+                                      "設定檔缺少通道表格的版面配置，本次執行使用程式隨附的版面配置。",
+                                      "The file lacks the channel grid's layout, so this session uses the layout the program ships with."}},
 };
 // clang-format on
 

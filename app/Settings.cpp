@@ -38,6 +38,11 @@ std::string ReadSetting(const SettingKey& k, const std::string& defaultValue, co
 }
 
 std::string ReadChInfo(const SettingKey& shape, int keyNumber, const std::string& file) {
+    if (shell().LayoutShipped && file == SettingsFile()) {
+        static const platform::IniSection shipped =
+            platform::IniSection::ofText(ShippedSettings(), ChInfoCount.section);
+        return shipped.read(std::to_string(keyNumber), shape.defaultValue, std::min(shape.n, shape.s));
+    }
     return ReadIniText(shape.section, std::to_string(keyNumber), shape.defaultValue, shape.n, shape.s, file);
 }
 

@@ -68,7 +68,8 @@ std::string ReadIniText(const std::string& section, const std::string& key, cons
 std::string ReadSetting(const SettingKey& k, const std::string& file = SettingsFile());
 // The same key with another reader's default (FirRun has two).
 std::string ReadSetting(const SettingKey& k, const std::string& defaultValue, const std::string& file);
-// A [ChInfo] key given by number.
+// A [ChInfo] key given by number; the shipped one while the run lays the
+// grid out as shipped (ShellState::LayoutShipped).
 std::string ReadChInfo(const SettingKey& shape, int keyNumber, const std::string& file = SettingsFile());
 
 // Reads by the rule with n = s = size; an empty result converts the
@@ -97,7 +98,8 @@ std::string_view ShippedSettings();
 // [ChInfo] cut short: a key of the shipped [ChInfo] missing) is given every
 // section and key of the shipped file that it lacks; every line it holds
 // stays as it is. `restored` says what was added, and is empty when the
-// file needed nothing or could not take it.
+// file needed nothing or could not take it; a failure says the file lacks
+// the layout.
 platform::IoResult RestoreShippedSettings(const std::string& file,
                                           std::vector<platform::IniAddition>& restored);
 

@@ -37,6 +37,9 @@ struct ShellState {
     // What the start gave the settings file back from the shipped one, until
     // the user is told.
     std::vector<platform::IniAddition> SettingsRestored;
+    // The settings file lacks the grid's layout and could not take it back:
+    // this run lays the grid out as shipped.
+    bool LayoutShipped = false;
 };
 
 ShellState& shell();

@@ -13,7 +13,9 @@ namespace platform {
 enum class Buttons { Ok, YesNo, OkCancel };
 enum class Icon { None, Information, Question, Exclamation, Critical };
 
-// Answers as the original numbers them.
+// Answers as the original numbers them. A Yes/No question closed without
+// an answer (Escape, its close box) answers AnswerCancel: whoever asks takes
+// it as No, or as the end of what the question was part of.
 enum Answer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
 
 struct FileRequest {

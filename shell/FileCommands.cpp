@@ -23,10 +23,14 @@ namespace {
 
 using app::text;
 
-bool askYes(int question) {
+int ask(int question) {
     app::shell().MsgAnswer = static_cast<std::int16_t>(platform::dialogs().message(
         text(question), text(app::kTextNotice), platform::Buttons::YesNo, platform::Icon::Question));
-    return app::shell().MsgAnswer == platform::AnswerYes;
+    return app::shell().MsgAnswer;
+}
+
+bool askYes(int question) {
+    return ask(question) == platform::AnswerYes;
 }
 
 std::string folderOf(const std::string& path) {
@@ -111,9 +115,15 @@ SaveOutcome SaveFile(model::ModelState& m) {
     SaveOutcome outcome = SaveOutcome::NotSaved;
     const auto tell = [](const app::Caught& c) { ShowFileFailure(kTextSaveFailed, c.reason()); };
     app::Guarded("mdifrmMain->SaveFile", tell, [&] {
-        platform::host<MainWindowHost>().TakeFocus();
-        if (!askYes(kTextSaveQuestion)) {
-            outcome = SaveOutcome::Declined;
+        // Taking the focus ends an edit left open below the main window;
+        // given back however the command ends, the keys go on where they were.
+        struct FocusTaken {
+            FocusTaken() { platform::host<MainWindowHost>().TakeFocus(); }
+            ~FocusTaken() { platform::host<MainWindowHost>().GiveFocusBack(); }
+        } focus;
+        const int answer = ask(kTextSaveQuestion);
+        if (answer != platform::AnswerYes) {
+            outcome = answer == platform::AnswerCancel ? SaveOutcome::Dismissed : SaveOutcome::Declined;
             return;
         }
         if (SaveAsFile(m)) outcome = SaveOutcome::Saved;

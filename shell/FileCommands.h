@@ -62,11 +62,13 @@ void OpenFile(const std::string& path, model::ModelState& m = model::state(),
 
 // What Save came to.
 enum class SaveOutcome {
-    Declined, // the user answered No
+    Declined,  // the user answered No
+    Dismissed, // the question was closed without an answer (Escape, its close box)
     Saved,
     NotSaved, // the Save dialog was cancelled, or the file was not written (the user was told)
 };
-// File > Save: asks text 82 and on Yes saves as.
+// File > Save: asks text 82 and on Yes saves as. The main window has the
+// focus while it asks and gives it back at the end.
 SaveOutcome SaveFile(model::ModelState& m = model::state());
 
 // File > Save As: asks for a name with the Save dialog (cancelling changes

@@ -75,7 +75,10 @@ LanguageChoice ChooseLanguage(app::ShellState& s, int lang, bool linkBusy,
     // The restart ends the program and what its window holds: saved first
     // when the user wants it, in the running language.
     if (commitEdit) commitEdit();
-    if (SaveFile() == SaveOutcome::NotSaved) return LanguageChoice::NotSaved;
+    // Only an answered No goes on without the data saved: a question closed
+    // without an answer ends the switch, as a cancelled Save As does.
+    const SaveOutcome saved = SaveFile();
+    if (saved != SaveOutcome::Saved && saved != SaveOutcome::Declined) return LanguageChoice::NotSaved;
     s.LangIndex = static_cast<std::int16_t>(lang);
     switch (SwiLangFace(s, lang)) {
     case Switched::NotStored:

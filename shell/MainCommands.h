@@ -21,15 +21,17 @@ void StoreFaceLock(app::ShellState& s);
 // What a choice in the language menu came to.
 enum class LanguageChoice {
     Unchanged,  // the language in use was chosen, or the link is busy (the user was told)
-    NotSaved,   // the user wanted the data saved first, and it was not: nothing stored
+    NotSaved,   // the user wanted the data saved first, and it was not, or closed the
+                // Save question without an answer: nothing stored
     NotStored,  // the settings refused the new language; LangIndex is the old one (the user was told)
     Restarting, // stored, told, the program started again: this one closes without asking
     Kept,       // stored and told, but the restart failed (the user was told): the new
                 // language comes at the next start
 };
 // mnuLangSel_Click and SwiLangFace: offers to save the data first (the Save
-// question, text 82; commitEdit runs before it), stores the language, tells
-// the user that a restart follows and starts the program again.
+// question, text 82; commitEdit runs before it; Escape or its close box ends
+// the switch), stores the language, tells the user that a restart follows
+// and starts the program again.
 LanguageChoice ChooseLanguage(app::ShellState& s, int lang, bool linkBusy,
                               const std::function<void()>& commitEdit = {});
 

@@ -13,8 +13,11 @@ class MainWindowHost {
     virtual ~MainWindowHost() = default;
     // Status panel 3 ("statusAddress") shows this text.
     virtual void ShowFilePanel(const std::string& /*text*/) {}
-    // The main window takes the focus (before the Save question).
+    // The main window takes the focus (before the Save question), and gives
+    // it back once the command ends: to the widget that had it, or to the
+    // channel grid's current cell when that is gone.
     virtual void TakeFocus() {}
+    virtual void GiveFocusBack() {}
 };
 
 } // namespace shell

@@ -53,7 +53,10 @@ std::string restoredLine(const platform::IniAddition& a, int langIndex) {
 void RestoreSettings(app::ShellState& s) {
     // A fault here leaves the file as it was, and the start goes on.
     app::Guarded("frmSplash->RestoreSettings", [&] {
-        NoteSettingsWrite(s, app::RestoreShippedSettings(s.SettingsFile, s.SettingsRestored));
+        const platform::IoResult restored = app::RestoreShippedSettings(s.SettingsFile, s.SettingsRestored);
+        // A grid of the readers' defaults is of no use: the shipped layout serves this run.
+        s.LayoutShipped = !restored;
+        NoteSettingsWrite(s, restored);
     });
 }
 
@@ -156,6 +159,7 @@ void TellRefusedSettings(app::ShellState& s) {
     // Worded now: the language may have changed since the write.
     std::string why = app::IoText(s.SettingsWriteRefusal);
     if (why.empty()) why = s.SettingsFile;
+    if (s.LayoutShipped) why += "\n" + app::text(app::TextKey::SettingsLayoutShipped, s.LangIndex);
     TellIn(s.LangIndex, app::text(app::TextKey::SettingsRefused, s.LangIndex) + "\n" + why,
            platform::Icon::Exclamation);
 }

@@ -25,7 +25,8 @@ bool PreparingRun(app::ShellState& s);
 // read, so that this run starts as from the file as installed. The user
 // hears what was restored once, when the main window is up
 // (TellRestoredSettingsOnce); a file that refuses it is told as every refused
-// settings write.
+// settings write, and this run lays the grid out as shipped (LayoutShipped),
+// which the telling says too.
 void RestoreSettings(app::ShellState& s);
 void TellRestoredSettingsOnce(app::ShellState& s);
 

@@ -75,20 +75,34 @@ FunctionPara2Page::FunctionPara2Page(QWidget* frame, SettingsControls& c) : Sett
     QGroupBox* messages = c.frame(8, frame);
     g = layout::grid(messages);
     for (int i : {2, 3}) {
-        g->addWidget(c.text(i, messages), i - 2, 1, 1, 5);
+        g->addWidget(c.text(i, messages), i - 2, 1);
         g->addWidget(c.lblPcTxt[static_cast<std::size_t>(i)], i - 2, 0);
     }
     c.serialControls(messages);
     g->addWidget(c.cmdImportSeq, 2, 0);
     g->addWidget(c.cboImportSeq, 2, 1);
-    g->addWidget(c.cmdSeqSwitch[0], 2, 2);
-    g->addWidget(c.cmdSeqSwitch[1], 2, 3);
-    g->addWidget(c.chkAutoNextSn, 2, 4);
-    g->addWidget(c.txtSeqExample, 0, 6, 3, 1);
-    for (QPushButton* b : c.cmdSeqSwitch) b->setFixedWidth(platform::twips(450));
+    // The steps through the list under it, in room kept for them while they
+    // are hidden: an import that shows them neither widens the frame nor
+    // squeezes the power-on boxes beside it.
+    auto* steps = new QHBoxLayout;
+    steps->setSpacing(8);
+    for (QPushButton* b : c.cmdSeqSwitch) {
+        b->setFixedWidth(platform::twips(450));
+        steps->addWidget(b);
+    }
+    steps->addWidget(c.chkAutoNextSn);
+    steps->addStretch(1);
+    for (QWidget* step : {static_cast<QWidget*>(c.cmdSeqSwitch[0]), static_cast<QWidget*>(c.cmdSeqSwitch[1]),
+                          static_cast<QWidget*>(c.chkAutoNextSn)}) {
+        QSizePolicy kept = step->sizePolicy();
+        kept.setRetainSizeWhenHidden(true);
+        step->setSizePolicy(kept);
+    }
+    g->addLayout(steps, 3, 1);
+    g->addWidget(c.txtSeqExample, 0, 2, 4, 1);
     layout::fitText(c.txtSeqExample);
     g->setColumnStretch(1, 1);
-    g->setRowStretch(3, 1);
+    g->setRowStretch(4, 1);
     lower->addWidget(messages, 1);
 
     auto* right = new QVBoxLayout;
@@ -123,6 +137,8 @@ FunctionPara2Page::FunctionPara2Page(QWidget* frame, SettingsControls& c) : Sett
 void FunctionPara2Page::SetOptList() {
     SettingsPage::SetOptList();
     for (QListWidget* list : c_.listSkKey) layout::wholeItems(list, KeyListRows);
+    // The power-on texts, in the page's font.
+    for (int box : {9, 10, 11}) layout::roomForText(c_.txtPc[static_cast<std::size_t>(box)]);
 }
 
 } // namespace channels

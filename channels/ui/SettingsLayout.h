@@ -4,10 +4,12 @@
 #include <QAbstractTextDocumentLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -72,6 +74,22 @@ inline void fitText(QPlainTextEdit* box) {
         height += box->document()->documentLayout()->blockBoundingRect(b).height();
     box->setFixedSize(widest + margins + box->cursorWidth() + 2,
                       static_cast<int>(std::ceil(height)) + margins + 2);
+}
+
+// A text box wide enough for as many characters as it takes, each as wide
+// as the widest it may show (a Latin capital, a digit, a Chinese character),
+// so that no text it holds scrolls its first characters out of sight.
+inline void roomForText(QLineEdit* box) {
+    const QFontMetrics metrics = box->fontMetrics();
+    int widest = 0;
+    for (const QChar c : QStringLiteral("WM0\u4E2D")) widest = std::max(widest, metrics.horizontalAdvance(c));
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    const int frame =
+        box->width() - box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).width();
+    // The box's own margins on either side, and its caret.
+    constexpr int kInnerMargins = 2 * 2 + 1;
+    box->setMinimumWidth(box->maxLength() * widest + frame + kInnerMargins);
 }
 
 } // namespace channels::layout

@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace channels {
@@ -104,6 +105,11 @@ void frmChMem::InitChMem() {
 
 void frmChMem::cboGridChCtdcs_LostFocus() {
     for (auto& page : pages_) page->Store();
+}
+
+void frmChMem::FocusGrid() {
+    if (QWidget* grid = channelPage_->vsfgGridCh->view(); grid->isVisible())
+        grid->setFocus(Qt::OtherFocusReason);
 }
 
 long frmChMem::bandBoxForeColor(int box) const {

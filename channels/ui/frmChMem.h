@@ -45,6 +45,7 @@ class frmChMem : public QWidget, public shell::ChannelWindowSlot, public model::
     long bandBoxForeColor(int box) const override;
     void InitChMem() override;
     void cboGridChCtdcs_LostFocus() override;
+    void FocusGrid() override;
     long ChGridBackColor() const override;
     long ChGridSelColor() const override;
     void setGridSelectionColor(long colour) override;

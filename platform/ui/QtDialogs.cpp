@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -34,6 +35,26 @@ QString buttonText(const char* english, int langIndex) {
     }
     return QString::fromLatin1(english);
 }
+
+// Hears a box being left without a click on one of its buttons: Escape or
+// its close box, which Qt takes as a click on No.
+class Dismissal : public QObject {
+  public:
+    explicit Dismissal(QMessageBox& box) : box_(box) { box.installEventFilter(this); }
+    bool dismissed = false;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        const bool leaving =
+            e->type() == QEvent::Close ||
+            (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Cancel));
+        if (leaving && !box_.clickedButton()) dismissed = true;
+        return false;
+    }
+
+  private:
+    QMessageBox& box_;
+};
 
 // langIndex 0: the buttons as Qt's installed translations word them.
 int showMessage(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
@@ -76,7 +97,9 @@ int showMessage(const std::string& text, const std::string& title, Buttons butto
         for (const auto& [which, english] : words)
             if (QAbstractButton* b = box.button(which)) b->setText(buttonText(english, langIndex));
     }
+    const Dismissal dismissal(box);
     int r = box.exec();
+    if (buttons == Buttons::YesNo && dismissal.dismissed) return AnswerCancel;
     switch (r) {
     case QMessageBox::Yes:
         return AnswerYes;

@@ -25,6 +25,8 @@ class ChannelWindowSlot {
     virtual void InitChMem() = 0;
     // Commits a tone typed into the channel grid's tone box.
     virtual void cboGridChCtdcs_LostFocus() = 0;
+    // The keys go to the channel grid, on its current cell, while it is shown.
+    virtual void FocusGrid() {}
     // The lock's view of the channel window.
     virtual long ChGridBackColor() const = 0;
     virtual long ChGridSelColor() const = 0;

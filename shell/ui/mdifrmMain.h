@@ -92,6 +92,7 @@ class mdifrmMain : public QMainWindow, public MainWindowHost, public radiolink::
     // shell::MainWindowHost, radiolink::PortPanelHost
     void ShowFilePanel(const std::string& text) override;
     void TakeFocus() override;
+    void GiveFocusBack() override;
     void ComPortShown(int port) override;
     void LinkFailureShown(const std::string& text, const std::string& detail) override;
 
@@ -113,6 +114,7 @@ class mdifrmMain : public QMainWindow, public MainWindowHost, public radiolink::
     QString linkFailure_; // what panel 1 shows of the last failed read or write
     ChannelWindowSlot* chMem_ = nullptr;
     QPointer<QWidget> chMemWindow_;
+    QPointer<QWidget> focusTakenFrom_; // by TakeFocus, until GiveFocusBack
     platform::Host<MainWindowHost>::Scoped asMainWindow_{*this};
     platform::Host<radiolink::PortPanelHost>::Scoped asPortPanel_{*this};
 };

@@ -7,6 +7,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/ui/mdifrmMain.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
 
 namespace shell {
@@ -39,8 +40,20 @@ void mdifrmMain::ShowFilePanel(const std::string& text) {
 }
 
 void mdifrmMain::TakeFocus() {
+    focusTakenFrom_ = QApplication::focusWidget();
     activateWindow();
     setFocus();
+}
+
+void mdifrmMain::GiveFocusBack() {
+    QWidget* from = focusTakenFrom_;
+    focusTakenFrom_ = nullptr;
+    // A cell's editor or the tone drop-down the command closed leaves the
+    // keys to the grid.
+    if (from && from->isVisible() && from->isEnabled() && from->window() == this)
+        from->setFocus(Qt::OtherFocusReason);
+    else if (ChannelWindowSlot* ch = channelWindow())
+        ch->FocusGrid();
 }
 
 ChannelWindowSlot* mdifrmMain::touchChannelWindow() {

@@ -9,6 +9,7 @@
 #include "model/Model.h"
 #include "tests/channels/SettingsShown.h"
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/LanguageRows.h"
 #include "tests/support/Screenshot.h"
 
 #include <QDir>
@@ -138,6 +139,47 @@ class ChannelLayoutTest : public QObject {
         const std::vector<std::uint8_t> code(model::state().IicDat.begin() + 0xE717,
                                              model::state().IicDat.begin() + 0xE71D);
         QCOMPARE(code, (std::vector<std::uint8_t>{1, 2, 3, 0xFF, 0xFF, 0xFF}));
+    }
+
+    // A serial-number list imported at the start size shows the << >> and
+    // Auto controls in the room the messages frame kept for them: the frame
+    // keeps its width, and every box of the page shows its whole text, the
+    // widest each box takes.
+    void anImportedSerialListKeepsEveryBoxWhole_data() { testsupport::languageRows(); }
+    void anImportedSerialListKeepsEveryBoxWhole() {
+        QFETCH(int, lang);
+        Program program(inLanguage(lang));
+        mdifrmMain& main = program.start();
+        channels::frmChMem& w = program.channelWindow();
+        channels::SettingsControls& c = w.settings();
+        QWidget* page = w.fraSysSet[2];
+        const std::pair<int, QString> typed[] = {
+            {3, "WWWWWWWWWWWWWWWW"}, {9, "WWWWWW"}, {10, "555555"}, {11, "555555"}};
+        for (const auto& [box, text] : typed) {
+            retype(c.txtPc[static_cast<std::size_t>(box)], text);
+            QCOMPARE(c.txtPc[static_cast<std::size_t>(box)]->text(), text);
+        }
+        auto whole = [&] {
+            const bool fits =
+                QTest::qWaitFor([page] { return settingswindowtest::cutOff(page).isEmpty(); }, 2000);
+            QVERIFY2(fits, qPrintable(QString("in %1 x %2: %3")
+                                          .arg(main.width())
+                                          .arg(main.height())
+                                          .arg(settingswindowtest::cutOff(page).join("; "))));
+        };
+        whole();
+        QGroupBox* messages = c.fraPc[8];
+        const int before = messages->width();
+
+        program.home.write("serials.ini", "[SerialNo]\n1=SN-2024-0001\n2=SN-2024-0002\n");
+        program.dialogs.files.push_back(program.home.file("serials.ini"));
+        press(c.cmdImportSeq);
+        QVERIFY(c.cmdSeqSwitch[1]->isVisible() && c.chkAutoNextSn->isVisible());
+        QCOMPARE(c.txtPc[2]->text(), QString("SN-2024-0001"));
+        whole();
+        QCOMPARE(messages->width(), before);
+        if (!testsupport::askedScreenshotFolder().isEmpty())
+            testsupport::saveShown(main, QString("serial-list-imported-%1").arg(QTest::currentDataTag()));
     }
 
     // Run under xvfb-run with TAVORIN_SCREENSHOTS set: the five pages at

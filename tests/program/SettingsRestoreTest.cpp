@@ -5,6 +5,7 @@
 // in the run's language; the grid shows the shipped layout, and again at the
 // next start, which has nothing to say.
 #include "app/FaceText.h"
+#include "app/Reasons.h"
 #include "channels/ui/ChannelPage.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/QtDialogs.h"
@@ -15,6 +16,8 @@
 #include "tests/support/Screenshot.h"
 
 #include <QMessageBox>
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
@@ -199,6 +202,35 @@ class SettingsRestoreTest : public QObject {
         showsTheShippedGrid(program, lang);
         QVERIFY(program.dialogs.asked.empty());
         QCOMPARE(program.home.read("tavorin.def"), first);
+    }
+
+    // A file cut short where the disk was full, and read-only: it cannot be
+    // given its layout back, so this run lays the grid out as shipped, and
+    // the notice of the refused write says so.
+    void aBrokenFileThatCannotBeWrittenGivesTheShippedGrid_data() { testsupport::languageRows(); }
+    void aBrokenFileThatCannotBeWrittenGivesTheShippedGrid() {
+        QFETCH(int, lang);
+        Program program;
+        const std::string def = program.home.file("tavorin.def");
+        const std::string all = program.home.read("tavorin.def");
+        const std::string broken = "[Setting]\nFirRun=0\nLanguage=" + std::to_string(lang) +
+                                   "\nEngFont=DejaVu Sans\nChsFont=WenQuanYi Micro Hei\n\n" +
+                                   all.substr(all.find("[Ports]")) + "\n[ChInfo]\n1000=256\n10";
+        program.home.write("tavorin.def", broken);
+        ::chmod(def.c_str(), 0444);
+        program.start();
+        QCOMPARE(app::shell().LangIndex, std::int16_t(lang));
+        showsTheShippedGrid(program, lang);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(program.dialogs.asked.size(), std::size_t(1));
+        const auto& told = program.dialogs.asked[0];
+        QCOMPARE(told.icon, platform::Icon::Exclamation);
+        QCOMPARE(told.text,
+                 app::text(app::TextKey::SettingsRefused, lang) + "\n" +
+                     app::IoText(platform::IoResult::failure(platform::IoProblem::ReadOnlyFile, def), lang) +
+                     "\n" + app::text(app::TextKey::SettingsLayoutShipped, lang));
+        QCOMPARE(program.home.read("tavorin.def"), broken);
+        QVERIFY2(program.errors.tags.empty(), program.reported().c_str());
     }
 
     // The notice and the grid after a start with no settings file, as the

@@ -326,7 +326,8 @@ class StartupTest : public QObject {
     }
 
     // Neither the first real start's keys nor the grid layout the file lacks
-    // can be stored: one notice, the refusal.
+    // can be stored: one notice, the refusal, which says the run lays the
+    // grid out as shipped.
     void unwritableSettingsStartNormallyAndSaySoOnce() {
         testsupport::setEnv("LC_ALL", "zh_TW.UTF-8");
         home->write("tavorin.def", "[Setting]\nFirRun=1\nEngFont=DejaVu Sans\n" + ports());
@@ -338,8 +339,9 @@ class StartupTest : public QObject {
         QCOMPARE(dialogs->asked.size(), std::size_t(1));
         QCOMPARE(dialogs->asked[0].icon, platform::Icon::Exclamation);
         QCOMPARE(dialogs->asked[0].title, app::text(kTextNotice));
-        QCOMPARE(dialogs->asked[0].text,
-                 text(TextKey::SettingsRefused, 2) + "\n檔案為唯讀：" + home->file("tavorin.def"));
+        QCOMPARE(dialogs->asked[0].text, text(TextKey::SettingsRefused, 2) + "\n檔案為唯讀：" +
+                                             home->file("tavorin.def") + "\n" +
+                                             text(TextKey::SettingsLayoutShipped, 2));
         QCOMPARE(home->read("tavorin.def"), before);
         QCOMPARE(restarts->count, 0);
     }
