@@ -5,6 +5,7 @@
 #include "channels/ChGridEdit.h"
 #include "channels/ChannelTexts.h"
 #include "channels/SettingsPages.h"
+#include "channels/ToneBox.h"
 #include "channels/ui/frmCustomFre.h"
 #include "model/Bands.h"
 #include "model/ChGridLayout.h"
@@ -90,6 +91,9 @@ ChannelPage::ChannelPage(QWidget* frame, model::ChannelWindow& window) : ChMemPa
     cboGridChCtdcs->setEditable(true);
     cboGridChCtdcs->setInsertPolicy(QComboBox::NoInsert);
     cboGridChCtdcs->setMaxVisibleItems(20);
+    // A tone is what the user typed or chose, never a list item that begins
+    // with what was typed.
+    cboGridChCtdcs->setCompleter(nullptr);
     cboGridChCtdcs->hide();
     cboGridChCtdcs->installEventFilter(this);
     cboGridChCtdcs->lineEdit()->installEventFilter(this);
@@ -318,6 +322,7 @@ void ChannelPage::vsfgGridCh_BeforeEdit(int row, int col, bool& cancel) {
 void ChannelPage::vsfgGridCh_AfterEdit(int row, int col) {
     // The edit guards itself.
     AfterEdit(m(), app::shell(), *this, row, col, vsfgGridCh->textMatrix(row, col).toStdString());
+    DropToneNoLongerTaken(m(), chMem(), *this);
 }
 
 void ChannelPage::vsfgGridCh_Click() {
@@ -331,6 +336,7 @@ void ChannelPage::vsfgGridCh_Click() {
         if (locked || row < 1 || col < 1) {
             s.CtdcsEditRow = 0;
             s.CtdcsEditCol = 0;
+            showPendingTone();
             return;
         }
         commitPendingTone(row, col);
@@ -370,9 +376,10 @@ void ChannelPage::cmdPc_Click(int index) {
         // The defaults go through the settings buttons' entry, which the lock refuses.
         if (index == 0)
             UserPressPc(settingsPages(), m(), 0);
-        else if (index == 1)
+        else if (index == 1) {
             model::InitChTable(m(), chkDelChA->isChecked() ? -1 : 0, chkDelChB->isChecked() ? -1 : 0);
-        else if (index == 4)
+            DropToneNoLongerTaken(m(), chMem(), *this);
+        } else if (index == 4)
             platform::host<AlignmentAccessHost>().OpenAlignmentWindow();
     });
 }
