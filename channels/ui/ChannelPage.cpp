@@ -111,7 +111,10 @@ ChannelPage::ChannelPage(QWidget* frame, model::ChannelWindow& window) : ChMemPa
     connect(vsfgGridCh, &platform::Grid::click, this, &ChannelPage::vsfgGridCh_Click);
     connect(vsfgGridCh, &platform::Grid::doubleClick, this, &ChannelPage::vsfgGridCh_DblClick);
     // The drop-down belongs to one cell: moving or scrolling hides it.
-    connect(vsfgGridCh, &platform::Grid::positionChanged, this, [this] { HideCtdcs(); });
+    connect(vsfgGridCh, &platform::Grid::positionChanged, this, [this](int oldRow, int, int newRow, int) {
+        HideCtdcs();
+        if (newRow != oldRow) followCurrentRow(newRow);
+    });
 
     vsfgGridCh->setSelectionColor(platform::colorFromNumber(DesignSelectionColour));
 }
@@ -294,18 +297,30 @@ void ChannelPage::setEditMode(EditMode mode) {
 
 void ChannelPage::clearHighlights(int firstCol) {
     if (m().ChCount < 1) return;
+    highlightedRow_ = 0;
     vsfgGridCh->setCellBackColor(1, firstCol, vsfgGridCh->rows() - 1, vsfgGridCh->cols() - 1, QColor());
     cboGridChCtdcs->setPalette(QPalette());
     cboGridChCtdcs->lineEdit()->setPalette(QPalette());
 }
 
 void ChannelPage::highlightRow(int row, int firstCol) {
+    highlightedRow_ = row;
     vsfgGridCh->setCellBackColor(row, firstCol, row, vsfgGridCh->cols() - 1, RowHighlight);
     QPalette p = cboGridChCtdcs->palette();
     p.setColor(QPalette::Base, RowHighlight);
     cboGridChCtdcs->setPalette(p);
     cboGridChCtdcs->lineEdit()->setPalette(p);
     vsfgGridCh->setSelectionColor(platform::colorFromNumber(DesignSelectionColour));
+}
+
+// A highlighted row follows the current cell to its new row, however it
+// moved; the lock leaves the highlight where it is.
+void ChannelPage::followCurrentRow(int row) {
+    if (highlightedRow_ < 1 || row == highlightedRow_ || row < 1 || row > m().ChCount ||
+        FaceLocked(app::shell()))
+        return;
+    clearHighlights(0);
+    highlightRow(row, 0);
 }
 
 void ChannelPage::vsfgGridCh_BeforeEdit(int row, int col, bool& cancel) {

@@ -106,6 +106,7 @@ class ChannelPage : public QObject, public ChMemPage, public ChGridView {
     void openToneBox(int row, int col, Qt::FocusReason reason = Qt::MouseFocusReason);
     void reopenToneBox();
     void showPendingTone();
+    void followCurrentRow(int row);
 
     model::ChannelWindow& window_;
     int presetApplied_ = -1; // the list entry whose band the window holds
@@ -114,6 +115,7 @@ class ChannelPage : public QObject, public ChMemPage, public ChGridView {
     bool toneBoxReleased_ = false; // a button went up over the drop-down since it opened
     bool hidingToneBox_ = false;
     std::optional<std::pair<int, int>> pendingShown_; // the cell showing a pending tone
+    int highlightedRow_ = 0;                          // 0: no row highlighted
 };
 
 } // namespace channels

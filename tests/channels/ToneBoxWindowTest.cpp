@@ -659,6 +659,25 @@ class ToneBoxWindowTest : public QObject {
         QVERIFY(p.errors.tags.empty());
     }
 
+    // The row highlight a click put on the current row follows the current
+    // cell moved by the arrows.
+    void theRowHighlightFollowsTheArrows() {
+        Program p(3);
+        const QColor highlight(109, 213, 251);
+        const auto highlighted = [&p, &highlight](int row) {
+            for (int r = 1; r <= 6; ++r) QCOMPARE(p.grid().cellBackColor(r, ColName) == highlight, r == row);
+        };
+        p.click(3, ColRxTone);
+        press(Qt::Key_Escape);
+        highlighted(3);
+        press(Qt::Key_Down);
+        highlighted(4);
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        highlighted(2);
+        QVERIFY(p.errors.tags.empty());
+    }
+
     // Run under xvfb-run with TAVORIN_SCREENSHOTS set: the drop-down as
     // a click on a tone cell of "None" opens it, saved for a look.
     void screenshot() {
