@@ -437,7 +437,9 @@ TEST_F(GridEditTest, APendingToneGoesWithTheCellThatTookIt) {
         channels::DropToneNoLongerTaken(m, s, grid);
         EXPECT_EQ(s.CtdcsEditCol, c.kept ? c.col : 0) << c.col;
         EXPECT_EQ(s.CtdcsEditRow, c.kept ? 2 : 0) << c.col;
-        if (!c.kept) EXPECT_GT(grid.hidden, hidden);
+        if (!c.kept) {
+            EXPECT_GT(grid.hidden, hidden);
+        }
         s = {};
     }
 }

@@ -631,20 +631,21 @@ class ToneBoxWindowTest : public QObject {
             QCOMPARE(channels::chMem().CtdcsEditCol, 0);
         };
 
-        pending(2, ColRxTone);
-        typed(ColRxFre, "x");
-        dropped(2, ColRxTone);
-        typed(ColRxFre, "435");
-        QCOMPARE(p.shown(2, ColRxTone), QString("None"));
-
-        pending(3, ColTxTone);
-        QCOMPARE(p.tones(2), kNoTones);
-        typed(ColTxFre, "-");
-        dropped(3, ColTxTone);
-        typed(ColTxFre, "436");
-        QCOMPARE(p.shown(3, ColTxTone), QString("None"));
+        const struct {
+            int ch, toneCol, freCol;
+            const char *cleared, *anew;
+        } cleared[] = {{2, ColRxTone, ColRxFre, "x", "435"}, {3, ColTxTone, ColTxFre, "-", "436"}};
+        for (const auto& c : cleared) {
+            pending(c.ch, c.toneCol);
+            typed(c.freCol, c.cleared);
+            dropped(c.ch, c.toneCol);
+            typed(c.freCol, c.anew);
+            QCOMPARE(p.shown(c.ch, c.toneCol), QString("None"));
+        }
 
         pending(4, ColRxTone);
+        // No click stored a dropped tone.
+        QCOMPARE(p.tones(2), kNoTones);
         QCOMPARE(p.tones(3), kNoTones);
         programtest::press(p.chMem->channelPage().cmdPc[1]);
         dropped(4, ColRxTone);
