@@ -105,4 +105,11 @@ void CancelTone(ChMemState& s, ChGridView& view) {
     view.HideCtdcs();
 }
 
+void DropToneNoLongerTaken(const model::ModelState& m, ChMemState& s, ChGridView& view) {
+    const int row = s.CtdcsEditRow, col = s.CtdcsEditCol;
+    if ((col != ColRxTone && col != ColTxTone) || row < 1 || row > model::ChTableLast) return;
+    if (ClickAction(m, row, col) != (col == ColRxTone ? ClickTarget::OpenRxTone : ClickTarget::OpenTxTone))
+        CancelTone(s, view);
+}
+
 } // namespace channels

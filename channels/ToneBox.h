@@ -42,4 +42,9 @@ void EnterTone(model::ModelState& m, ChMemState& s, const app::ShellState& shell
 // pending, so nothing of it is stored, not by a click nor by a Save.
 void CancelTone(ChMemState& s, ChGridView& view);
 
+// A tone pending on a cell that takes none any more (its channel deleted or
+// cleared, a transmit tone whose transmit went off) is dropped as CancelTone
+// drops it, so no later commit carries it into a channel typed there anew.
+void DropToneNoLongerTaken(const model::ModelState& m, ChMemState& s, ChGridView& view);
+
 } // namespace channels

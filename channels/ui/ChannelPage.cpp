@@ -5,6 +5,7 @@
 #include "channels/ChGridEdit.h"
 #include "channels/ChannelTexts.h"
 #include "channels/SettingsPages.h"
+#include "channels/ToneBox.h"
 #include "channels/ui/frmCustomFre.h"
 #include "model/Bands.h"
 #include "model/ChGridLayout.h"
@@ -90,6 +91,9 @@ ChannelPage::ChannelPage(QWidget* frame, model::ChannelWindow& window) : ChMemPa
     cboGridChCtdcs->setEditable(true);
     cboGridChCtdcs->setInsertPolicy(QComboBox::NoInsert);
     cboGridChCtdcs->setMaxVisibleItems(20);
+    // A tone is what the user typed or chose, never a list item that begins
+    // with what was typed.
+    cboGridChCtdcs->setCompleter(nullptr);
     cboGridChCtdcs->hide();
     cboGridChCtdcs->installEventFilter(this);
     cboGridChCtdcs->lineEdit()->installEventFilter(this);
@@ -107,7 +111,10 @@ ChannelPage::ChannelPage(QWidget* frame, model::ChannelWindow& window) : ChMemPa
     connect(vsfgGridCh, &platform::Grid::click, this, &ChannelPage::vsfgGridCh_Click);
     connect(vsfgGridCh, &platform::Grid::doubleClick, this, &ChannelPage::vsfgGridCh_DblClick);
     // The drop-down belongs to one cell: moving or scrolling hides it.
-    connect(vsfgGridCh, &platform::Grid::positionChanged, this, [this] { HideCtdcs(); });
+    connect(vsfgGridCh, &platform::Grid::positionChanged, this, [this](int oldRow, int, int newRow, int) {
+        HideCtdcs();
+        if (newRow != oldRow) followCurrentRow(newRow);
+    });
 
     vsfgGridCh->setSelectionColor(platform::colorFromNumber(DesignSelectionColour));
 }
@@ -290,18 +297,30 @@ void ChannelPage::setEditMode(EditMode mode) {
 
 void ChannelPage::clearHighlights(int firstCol) {
     if (m().ChCount < 1) return;
+    highlightedRow_ = 0;
     vsfgGridCh->setCellBackColor(1, firstCol, vsfgGridCh->rows() - 1, vsfgGridCh->cols() - 1, QColor());
     cboGridChCtdcs->setPalette(QPalette());
     cboGridChCtdcs->lineEdit()->setPalette(QPalette());
 }
 
 void ChannelPage::highlightRow(int row, int firstCol) {
+    highlightedRow_ = row;
     vsfgGridCh->setCellBackColor(row, firstCol, row, vsfgGridCh->cols() - 1, RowHighlight);
     QPalette p = cboGridChCtdcs->palette();
     p.setColor(QPalette::Base, RowHighlight);
     cboGridChCtdcs->setPalette(p);
     cboGridChCtdcs->lineEdit()->setPalette(p);
     vsfgGridCh->setSelectionColor(platform::colorFromNumber(DesignSelectionColour));
+}
+
+// A highlighted row follows the current cell to its new row, however it
+// moved; the lock leaves the highlight where it is.
+void ChannelPage::followCurrentRow(int row) {
+    if (highlightedRow_ < 1 || row == highlightedRow_ || row < 1 || row > m().ChCount ||
+        FaceLocked(app::shell()))
+        return;
+    clearHighlights(0);
+    highlightRow(row, 0);
 }
 
 void ChannelPage::vsfgGridCh_BeforeEdit(int row, int col, bool& cancel) {
@@ -318,6 +337,7 @@ void ChannelPage::vsfgGridCh_BeforeEdit(int row, int col, bool& cancel) {
 void ChannelPage::vsfgGridCh_AfterEdit(int row, int col) {
     // The edit guards itself.
     AfterEdit(m(), app::shell(), *this, row, col, vsfgGridCh->textMatrix(row, col).toStdString());
+    DropToneNoLongerTaken(m(), chMem(), *this);
 }
 
 void ChannelPage::vsfgGridCh_Click() {
@@ -331,6 +351,7 @@ void ChannelPage::vsfgGridCh_Click() {
         if (locked || row < 1 || col < 1) {
             s.CtdcsEditRow = 0;
             s.CtdcsEditCol = 0;
+            showPendingTone();
             return;
         }
         commitPendingTone(row, col);
@@ -370,9 +391,10 @@ void ChannelPage::cmdPc_Click(int index) {
         // The defaults go through the settings buttons' entry, which the lock refuses.
         if (index == 0)
             UserPressPc(settingsPages(), m(), 0);
-        else if (index == 1)
+        else if (index == 1) {
             model::InitChTable(m(), chkDelChA->isChecked() ? -1 : 0, chkDelChB->isChecked() ? -1 : 0);
-        else if (index == 4)
+            DropToneNoLongerTaken(m(), chMem(), *this);
+        } else if (index == 4)
             platform::host<AlignmentAccessHost>().OpenAlignmentWindow();
     });
 }

@@ -12,7 +12,9 @@
 #include <QObject>
 
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -103,6 +105,8 @@ class ChannelPage : public QObject, public ChMemPage, public ChGridView {
     void commitPendingTone(int row, int col);
     void openToneBox(int row, int col, Qt::FocusReason reason = Qt::MouseFocusReason);
     void reopenToneBox();
+    void showPendingTone();
+    void followCurrentRow(int row);
 
     model::ChannelWindow& window_;
     int presetApplied_ = -1; // the list entry whose band the window holds
@@ -110,6 +114,8 @@ class ChannelPage : public QObject, public ChMemPage, public ChGridView {
     long chGridSelColor_ = 0;
     bool toneBoxReleased_ = false; // a button went up over the drop-down since it opened
     bool hidingToneBox_ = false;
+    std::optional<std::pair<int, int>> pendingShown_; // the cell showing a pending tone
+    int highlightedRow_ = 0;                          // 0: no row highlighted
 };
 
 } // namespace channels

@@ -57,8 +57,24 @@ void ChannelPage::openToneBox(int row, int col, Qt::FocusReason reason) {
     cboGridChCtdcs->setGeometry(vsfgGridCh->cellRect(row, col));
     cboGridChCtdcs->show();
     cboGridChCtdcs->raise();
+    showPendingTone();
     toneBoxReleased_ = false;
     cboGridChCtdcs->setFocus(reason);
+}
+
+// A tone cell left pending while the drop-down is away shows the text a
+// commit will store for it, until it is stored or dropped: the grid never
+// shows one tone while Save or Write stores another.
+void ChannelPage::showPendingTone() {
+    const ChMemState& s = chMem();
+    std::optional<std::pair<int, int>> cell;
+    if ((s.CtdcsEditCol == ColRxTone || s.CtdcsEditCol == ColTxTone) && s.CtdcsEditRow >= 1 &&
+        s.CtdcsEditRow < vsfgGridCh->rows() && cboGridChCtdcs->isHidden())
+        cell = {s.CtdcsEditRow, s.CtdcsEditCol};
+    if (pendingShown_ && pendingShown_ != cell)
+        vsfgGridCh->clearShownText(pendingShown_->first, pendingShown_->second);
+    pendingShown_ = cell;
+    if (cell) vsfgGridCh->setShownText(cell->first, cell->second, cboGridChCtdcs->currentText());
 }
 
 // A key typed on a tone cell, as a click there, opens the drop-down over
@@ -120,6 +136,7 @@ void ChannelPage::cboGridChCtdcs_GotFocus() {
 
 void ChannelPage::cboGridChCtdcs_LostFocus() {
     CommitTone(m(), chMem(), app::shell(), *this, cboGridChCtdcs->currentText().toStdString());
+    showPendingTone();
 }
 
 // Enter stores the tone as a click elsewhere does and leads on; Escape drops
@@ -128,6 +145,16 @@ void ChannelPage::cboGridChCtdcs_LostFocus() {
 // but what stores a typed tone: the drop-down's own step would start from
 // the item chosen last, on whatever channel, and store at once.
 bool ChannelPage::cboGridChCtdcs_KeyDown(QKeyEvent* key) {
+    // Tab takes the focus from the drop-down, which stores the tone as
+    // Enter does; the grid then moves on from the tone cell as from any other.
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        cboGridChCtdcs_LostFocus();
+        HideCtdcs();
+        QKeyEvent forward(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(vsfgGridCh->view(), &forward);
+        return true;
+    }
     if (key->modifiers() & ~Qt::KeypadModifier) return false;
     switch (key->key()) {
     case Qt::Key_Up:
@@ -180,6 +207,7 @@ void ChannelPage::HideCtdcs() {
         vsfgGridCh->view()->setFocus(Qt::OtherFocusReason);
     cboGridChCtdcs->hide();
     hidingToneBox_ = false;
+    showPendingTone();
 }
 
 bool ChannelPage::eventFilter(QObject* watched, QEvent* event) {

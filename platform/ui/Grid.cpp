@@ -187,7 +187,7 @@ void Grid::setColFormat(int col, const QString& format) {
 }
 
 QString Grid::displayText(int row, int col) const {
-    const QString text = textMatrix(row, col);
+    const QString text = model_->shownText(row, col).value_or(textMatrix(row, col));
     return isFixed(row, col) ? text : formatted(col, text);
 }
 
@@ -278,6 +278,16 @@ QColor Grid::cellBackColor(int row, int col) const {
 void Grid::setCellToolTip(int row, int col, const QString& tip) {
     checkCell(row, col);
     if (!isCorner(row, col)) model_->setToolTip(row, col, tip);
+}
+
+void Grid::setShownText(int row, int col, const QString& text) {
+    checkCell(row, col);
+    if (!isFixed(row, col)) model_->setShownText(row, col, text);
+}
+
+void Grid::clearShownText(int row, int col) {
+    checkCell(row, col);
+    model_->setShownText(row, col, std::nullopt);
 }
 
 int Grid::row() const {

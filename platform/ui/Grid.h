@@ -83,6 +83,11 @@ class Grid : public QWidget {
     void setCellBackColor(int row1, int col1, int row2, int col2, const QColor& color);
     QColor cellBackColor(int row, int col) const;
     void setCellToolTip(int row, int col, const QString& tip);
+    // A text shown in data cell (row, col) in place of its own, as a text
+    // still being edited over it, until cleared; textMatrix keeps the cell's
+    // own. displayText gives the text shown.
+    void setShownText(int row, int col, const QString& text);
+    void clearShownText(int row, int col);
 
     // Data cells from a source, which the grid keeps; the grid's data rows
     // and columns become the source's, its fixed texts stay where they still

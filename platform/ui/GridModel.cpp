@@ -38,6 +38,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const int row = index.row() + fixedRows_, col = index.column() + fixedCols_;
     switch (role) {
     case Qt::DisplayRole:
+        if (!shown_.empty())
+            if (std::optional<QString> shown = shownText(row, col)) return *shown;
+        return text(row, col);
     case Qt::EditRole:
         return text(row, col);
     case Qt::ForegroundRole:
@@ -95,6 +98,7 @@ void GridModel::setFixed(int rows, int cols) {
 }
 
 void GridModel::setShape(int rows, int cols) {
+    shown_.clear();
     const int newRows = std::max(0, rows - fixedRows_), newCols = std::max(0, cols - fixedCols_);
     if (source_) {
         if (newRows != dataRows() || newCols != dataCols())
@@ -134,6 +138,7 @@ void GridModel::setShape(int rows, int cols) {
 
 void GridModel::insertRow(int row) {
     if (source_) throw Failure("The grid shows its source's rows; none can be added");
+    shown_.clear();
     const int at = std::clamp(row - fixedRows_, 0, rows_);
     beginInsertRows({}, at, at);
     cells_.insert(cells_.begin() + at, std::vector<Cell>(static_cast<std::size_t>(cols_)));
@@ -145,6 +150,7 @@ void GridModel::insertRow(int row) {
 // The fixed texts stay where the new shape still has their place.
 void GridModel::setSource(std::unique_ptr<GridSource> source) {
     beginResetModel();
+    shown_.clear();
     const int oldRows = dataRows(), oldCols = dataCols();
     source_ = std::move(source);
     rows_ = source_ ? 0 : oldRows;
@@ -286,6 +292,20 @@ void GridModel::setToolTip(int row, int col, const QString& tip) {
 
 void GridModel::setAlignment(int row, int col, Qt::Alignment alignment) {
     forRange(row, col, row, col, true, [alignment](Cell& cell) { cell.alignment = alignment; });
+    changed(row, col, row, col);
+}
+
+std::optional<QString> GridModel::shownText(int row, int col) const {
+    const auto found = shown_.find({row, col});
+    if (found == shown_.end()) return std::nullopt;
+    return found->second;
+}
+
+void GridModel::setShownText(int row, int col, std::optional<QString> text) {
+    if (text)
+        shown_[{row, col}] = std::move(*text);
+    else if (shown_.erase({row, col}) == 0)
+        return;
     changed(row, col, row, col);
 }
 

@@ -11,7 +11,10 @@
 #include <QAbstractTableModel>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -64,6 +67,10 @@ class GridModel : public QAbstractTableModel {
     void setBackColor(int row1, int col1, int row2, int col2, const QColor& color);
     void setToolTip(int row, int col, const QString& tip);
     void setAlignment(int row, int col, Qt::Alignment alignment);
+    // A text the view shows in a data cell in place of its own; nullopt
+    // takes it away. A change of shape or source takes every one away.
+    std::optional<QString> shownText(int row, int col) const;
+    void setShownText(int row, int col, std::optional<QString> text);
 
   private:
     int dataRows() const;
@@ -87,6 +94,7 @@ class GridModel : public QAbstractTableModel {
     // over one of its cells.
     std::vector<std::vector<Cell>> cells_;
     std::unique_ptr<GridSource> source_;
+    std::map<std::pair<int, int>, QString> shown_;
     bool refreshing_ = false;
 };
 

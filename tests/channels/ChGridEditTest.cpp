@@ -6,6 +6,8 @@
 #include "channels/ToneBox.h"
 #include "model/ChTable.h"
 
+#include <functional>
+
 namespace channelstest {
 namespace {
 
@@ -410,6 +412,36 @@ TEST_F(GridEditTest, AToneForARowWithoutReceiveFrequencyClearsIt) {
     EXPECT_EQ(grid.colour(2, ColRxTone), EmptyColour);
     EXPECT_EQ(m.ChCtdcs[2][0], "");
     EXPECT_EQ(record(2)[3], 0xFF);
+}
+
+// A pending tone is dropped with its channel, or with a transmit side gone
+// off, and kept while its cell still takes a tone.
+TEST_F(GridEditTest, APendingToneGoesWithTheCellThatTookIt) {
+    newChannel(2, "435");
+    const struct {
+        int col;
+        std::function<void()> change;
+        bool kept;
+    } cases[] = {
+        {ColRxTone, [] {}, true},
+        {ColTxTone, [this] { type(2, 6, "Low"); }, true},
+        {ColRxTone, [this] { type(2, ColRxFre, "x"); }, false},
+        {ColTxTone, [this] { type(2, ColTxFre, "-"); }, false},
+        {ColRxTone, [this] { model::InitChTable(m, -1, 0); }, false},
+    };
+    for (const auto& c : cases) {
+        newChannel(2, "435");
+        channels::OpenToneBox(m, s, grid, 2, c.col);
+        const int hidden = grid.hidden;
+        c.change();
+        channels::DropToneNoLongerTaken(m, s, grid);
+        EXPECT_EQ(s.CtdcsEditCol, c.kept ? c.col : 0) << c.col;
+        EXPECT_EQ(s.CtdcsEditRow, c.kept ? 2 : 0) << c.col;
+        if (!c.kept) {
+            EXPECT_GT(grid.hidden, hidden);
+        }
+        s = {};
+    }
 }
 
 // ---- Showing the table ----

@@ -1,13 +1,16 @@
 // The tone drop-down of the channel grid as a user meets it in the program,
 // in each language: opened by a click, a key or a double click on a tone
 // cell, it shows the cell's tone selected whole, so the tone the user types
-// replaces it and is what reaches the channel record. Enter, Escape and Tab
-// store, drop or leave pending what was typed and give the keys back to the
-// grid; the arrows step through the list and the wheel over the drop-down
-// scrolls the grid, neither storing anything; Tab and Shift+Tab leave a
-// typed frequency for the cell beside it.
+// replaces it and is what reaches the channel record. Enter, Tab and
+// Shift+Tab store what was typed, Escape drops it, and each gives the keys
+// back to the grid; the arrows step through the list and the wheel over the
+// drop-down scrolls the grid, neither storing anything, and a tone left
+// pending shows in its cell; Tab and Shift+Tab leave a typed frequency for
+// the cell beside it.
+#include "app/DataFile.h"
 #include "channels/ChMem.h"
 #include "channels/ui/ChannelPage.h"
+#include "channels/ui/frmChMem.h"
 #include "model/ImageMap.h"
 #include "model/Model.h"
 
@@ -25,6 +28,7 @@
 #include <QtTest>
 
 #include <cstdlib>
+#include <iterator>
 
 using channels::ColName;
 using channels::ColRxFre;
@@ -67,14 +71,16 @@ struct Typed {
 };
 
 // The program in a language, its default image holding channels 1-4 with
-// both tones off, and channel 5 with only a transmit tone of 67.0 Hz.
+// both tones off, channel 5 with only a transmit tone of 67.0 Hz, and
+// channels 6 to lastChannel with both tones off.
 struct Program : programtest::StartedProgram {
     testsupport::ClickPause pause;
 
-    explicit Program(int lang)
-        : programtest::StartedProgram(lang, [](model::Image& image) {
+    explicit Program(int lang, int lastChannel = 5)
+        : programtest::StartedProgram(lang, [lastChannel](model::Image& image) {
               for (int ch = 1; ch <= 4; ++ch) putChannel(image, ch, Off, Off);
               putChannel(image, 5, Off, 670);
+              for (int ch = 6; ch <= lastChannel; ++ch) putChannel(image, ch, Off, Off);
           }) {
         // The main window's last layout of its start-up shows the channel
         // window again, which would take the keys from a cell being typed.
@@ -83,9 +89,22 @@ struct Program : programtest::StartedProgram {
 
     platform::Grid& grid() const { return *chMem->channelPage().vsfgGridCh; }
     QComboBox& box() const { return *chMem->channelPage().cboGridChCtdcs; }
-    Bytes tones(int ch) const {
-        const auto at = m().IicDat.begin() + static_cast<std::ptrdiff_t>(model::map::ChRecordAddr(ch) + 8);
+    Bytes tones(int ch, const model::Image& image = m().IicDat) const {
+        const auto at = image.begin() + static_cast<std::ptrdiff_t>(model::map::ChRecordAddr(ch) + 8);
         return {at, at + 4};
+    }
+    // What the user sees in a cell.
+    QString shown(int row, int col) const { return grid().displayText(row, col); }
+    // The image a Save, clicked on the toolbar and answered Yes, stored in
+    // a new file.
+    model::Image saved() {
+        const std::string file = home.file("Data/saved.LDat");
+        dialogs.answers.push_back(platform::AnswerYes);
+        dialogs.files.push_back(file);
+        programtest::click(*main, "FileSave");
+        model::Image image{};
+        app::ReadDataFile(file, image);
+        return image;
     }
 
     QPoint centre(int row, int col) const {
@@ -138,6 +157,9 @@ struct Program : programtest::StartedProgram {
 };
 
 const Typed kTyped[] = {{"100", "100.0", 0xE8, 0x03}, {"D047N", "D047N", 0x27, 0x28}};
+
+const Bytes kNoTones(4, 0xFF);
+const Bytes k1365Both{0x55, 0x05, 0x55, 0x05};
 
 // The three languages and their off tone.
 void languages() {
@@ -348,13 +370,13 @@ class ToneBoxWindowTest : public QObject {
         // What Escape dropped stays dropped after the next click.
         p.stored(4, rows[3].typed);
 
-        // Tab moves on one cell and keeps the tone pending; the next key
-        // opens the drop-down there and stores it first. Its list opens and
-        // stays open, and a tone clicked in it is stored.
+        // Tab stores the tone as Enter does and moves on one cell, where
+        // the next key opens the drop-down. Its list opens and stays open,
+        // and a tone clicked in it is stored.
         typeKeys("88.5");
         press(Qt::Key_Tab);
         onGrid(5, ColTxTone);
-        QCOMPARE(channels::chMem().CtdcsEditCol, ColRxTone);
+        QCOMPARE(channels::chMem().CtdcsEditCol, 0);
         press(Qt::Key_F2);
         p.stored(5, {"", "88.5", 0x75, 0x03});
         p.pick("103.5");
@@ -444,6 +466,216 @@ class ToneBoxWindowTest : public QObject {
         typed("437", Qt::Key_Backtab);
         QCOMPARE(m().ChInfo[6][ColTxFre], 43700000);
         QCOMPARE(grid.col(), ColRxFre);
+        QVERIFY(p.errors.tags.empty());
+    }
+
+    // Tab and Shift+Tab take the focus from the drop-down: the tone typed
+    // is stored and shown at once, as Enter stores it, and the grid moves
+    // on to the cell beside the tone cell.
+    void tabStoresTheToneAndMovesOn_data() { languages(); }
+    void tabStoresTheToneAndMovesOn() {
+        QFETCH(int, lang);
+        QFETCH(QString, off);
+        Program p(lang);
+        const struct {
+            int ch, col;
+            Qt::Key key;
+            int next;
+        } rows[] = {
+            {1, ColRxTone, Qt::Key_Tab, ColTxTone},
+            {2, ColRxTone, Qt::Key_Backtab, ColTxFre},
+            {3, ColTxTone, Qt::Key_Tab, ColTxTone + 1},
+            {4, ColTxTone, Qt::Key_Backtab, ColRxTone},
+        };
+        for (const auto& r : rows) {
+            p.click(r.ch, r.col);
+            typeKeys("136.5");
+            press(r.key, r.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY(p.box().isHidden());
+            QCOMPARE(QApplication::focusWidget(), p.grid().view());
+            QCOMPARE(p.grid().row(), r.ch);
+            QCOMPARE(p.grid().col(), r.next);
+            QCOMPARE(channels::chMem().CtdcsEditCol, 0);
+            const bool rx = r.col == ColRxTone;
+            QCOMPARE(p.shown(r.ch, ColRxTone), rx ? QString("136.5") : off);
+            QCOMPARE(p.shown(r.ch, ColTxTone), QString("136.5"));
+            QCOMPARE(m().ChCtdcs[r.ch][1], std::string("136.5"));
+            QCOMPARE(p.tones(r.ch), rx ? k1365Both : (Bytes{0xFF, 0xFF, 0x55, 0x05}));
+        }
+        QVERIFY(p.errors.tags.empty());
+    }
+
+    // Every way the user ends or breaks off a typed tone leaves the grid
+    // showing what is stored, or the tone still pending in its cell.
+    void theGridShowsWhatIsStoredOrPending() {
+        enum class Ending { Enter, Tab, ShiftTab, ClickCell, ClickPage, MenuCommand, Wheel, Escape };
+        const struct {
+            Ending ending;
+            bool stored, pending;
+        } rows[] = {
+            {Ending::Enter, true, false},     {Ending::Tab, true, false},
+            {Ending::ShiftTab, true, false},  {Ending::ClickCell, true, false},
+            {Ending::ClickPage, true, false}, {Ending::MenuCommand, true, false},
+            {Ending::Wheel, false, true},     {Ending::Escape, false, false},
+        };
+        Program p(3, 5 + static_cast<int>(std::size(rows)));
+        int ch = 5;
+        for (const auto& r : rows) {
+            ++ch;
+            p.click(ch, ColRxTone);
+            typeKeys("136.5");
+            switch (r.ending) {
+            case Ending::Enter:
+                press(Qt::Key_Return);
+                break;
+            case Ending::Tab:
+                press(Qt::Key_Tab);
+                break;
+            case Ending::ShiftTab:
+                press(Qt::Key_Backtab, Qt::ShiftModifier);
+                break;
+            case Ending::ClickCell:
+                p.click(ch, ColName);
+                press(Qt::Key_Escape); // the name editor it opened
+                break;
+            case Ending::ClickPage:
+                testsupport::clickTab(*p.chMem->sstabSetMode, 1);
+                testsupport::clickTab(*p.chMem->sstabSetMode, 0);
+                break;
+            case Ending::MenuCommand:
+                programtest::choose(*p.main, "mnuLockFace");
+                programtest::choose(*p.main, "mnuLockFace");
+                break;
+            case Ending::Wheel:
+                testsupport::turnWheel(&p.box());
+                break;
+            case Ending::Escape:
+                press(Qt::Key_Escape);
+                break;
+            }
+            QVERIFY(p.box().isHidden());
+            QCOMPARE(p.shown(ch, ColRxTone), QString(r.stored || r.pending ? "136.5" : "None"));
+            QCOMPARE(p.shown(ch, ColTxTone), QString(r.stored ? "136.5" : "None"));
+            QCOMPARE(m().ChCtdcs[ch][0], std::string(r.stored ? "136.5" : "None"));
+            QCOMPARE(p.tones(ch), r.stored ? k1365Both : kNoTones);
+            QCOMPARE(channels::chMem().CtdcsEditCol, r.pending ? ColRxTone : 0);
+        }
+        QVERIFY(p.errors.tags.empty());
+    }
+
+    // The wheel hides the drop-down with the tone typed pending: its cell
+    // shows that tone, and a Save stores exactly what the grid shows.
+    void aPendingToneShowsAndSaveStoresIt() {
+        Program p(3);
+        p.click(2, ColRxTone);
+        typeKeys("136.5");
+        testsupport::turnWheel(&p.box());
+        QVERIFY(p.box().isHidden());
+        QCOMPARE(p.shown(2, ColRxTone), QString("136.5"));
+        QCOMPARE(p.tones(2), kNoTones);
+        const model::Image saved = p.saved();
+        QCOMPARE(p.tones(2, saved), k1365Both);
+        QCOMPARE(p.shown(2, ColRxTone), QString("136.5"));
+        QCOMPARE(p.shown(2, ColTxTone), QString("136.5"));
+        QVERIFY(p.errors.tags.empty());
+    }
+
+    // The drop-down completes nothing: a text that begins a list item
+    // ("23" begins "233.6") is stored as the commit takes what was typed.
+    void aTypedToneIsNotCompletedFromTheList() {
+        Program p(3);
+        const struct {
+            int ch;
+            const char* keys;
+        } rows[] = {{1, "23"}, {2, "7"}, {3, "25"}, {4, "d023n"}};
+        for (const auto& r : rows) {
+            p.click(r.ch, ColRxTone);
+            typeKeys(r.keys);
+            QCOMPARE(p.box().currentText(), QString(r.keys));
+            press(Qt::Key_Return);
+            p.stored(r.ch, {"", "None", 0xFF, 0xFF});
+        }
+        // Nor is a tone left pending changed to the list item it names
+        // in another case.
+        p.click(1, ColRxTone);
+        typeKeys("d023n");
+        testsupport::turnWheel(&p.box());
+        QCOMPARE(p.shown(1, ColRxTone), QString("d023n"));
+        press(Qt::Key_F2); // stored before the drop-down opens again
+        p.stored(1, {"", "None", 0xFF, 0xFF});
+        QVERIFY(p.errors.tags.empty());
+    }
+
+    // A tone left pending goes with its cell: cleared by a receive
+    // frequency that is no number, by transmit switched off, or deleted by
+    // Delete Group Channel. The channel typed anew in its row with the
+    // keyboard keeps the off tone, also once saved.
+    void aPendingToneGoesWithItsChannel() {
+        Program p(3);
+        const auto pending = [&p](int ch, int col) {
+            p.click(ch, col);
+            typeKeys("136.5");
+            testsupport::turnWheel(&p.box());
+            QCOMPARE(p.shown(ch, col), QString("136.5"));
+        };
+        // Typed into the current row's cell `col`, reached with the arrows.
+        const auto typed = [&p](int col, const char* keys) {
+            while (p.grid().col() > col) press(Qt::Key_Left);
+            while (p.grid().col() < col) press(Qt::Key_Right);
+            typeKeys(keys);
+            press(Qt::Key_Return);
+            QTRY_VERIFY(!p.grid().isEditing());
+        };
+        const auto dropped = [&p](int ch, int col) {
+            QCOMPARE(p.shown(ch, col), QString());
+            QCOMPARE(channels::chMem().CtdcsEditCol, 0);
+        };
+
+        const struct {
+            int ch, toneCol, freCol;
+            const char *cleared, *anew;
+        } cleared[] = {{2, ColRxTone, ColRxFre, "x", "435"}, {3, ColTxTone, ColTxFre, "-", "436"}};
+        for (const auto& c : cleared) {
+            pending(c.ch, c.toneCol);
+            typed(c.freCol, c.cleared);
+            dropped(c.ch, c.toneCol);
+            typed(c.freCol, c.anew);
+            QCOMPARE(p.shown(c.ch, c.toneCol), QString("None"));
+        }
+
+        pending(4, ColRxTone);
+        // No click stored a dropped tone.
+        QCOMPARE(p.tones(2), kNoTones);
+        QCOMPARE(p.tones(3), kNoTones);
+        programtest::press(p.chMem->channelPage().cmdPc[1]);
+        dropped(4, ColRxTone);
+        for (int i = 0; i < 8 && QApplication::focusWidget() != p.grid().view(); ++i) press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p.grid().view());
+        QCOMPARE(p.grid().row(), 4);
+        typed(ColRxFre, "437");
+        QCOMPARE(p.shown(4, ColRxTone), QString("None"));
+        const model::Image saved = p.saved();
+        QCOMPARE(p.tones(4, saved), kNoTones);
+        QCOMPARE(p.shown(4, ColRxTone), QString("None"));
+        QVERIFY(p.errors.tags.empty());
+    }
+
+    // The row highlight a click put on the current row follows the current
+    // cell moved by the arrows.
+    void theRowHighlightFollowsTheArrows() {
+        Program p(3);
+        const QColor highlight(109, 213, 251);
+        const auto highlighted = [&p, &highlight](int row) {
+            for (int r = 1; r <= 6; ++r) QCOMPARE(p.grid().cellBackColor(r, ColName) == highlight, r == row);
+        };
+        p.click(3, ColRxTone);
+        press(Qt::Key_Escape);
+        highlighted(3);
+        press(Qt::Key_Down);
+        highlighted(4);
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        highlighted(2);
         QVERIFY(p.errors.tags.empty());
     }
 

@@ -105,6 +105,23 @@ class GridTest : public QObject {
         QCOMPARE(f.grid.displayText(1, 2), QString("12"));
     }
 
+    // A text shown over a cell: the view paints it, the cell keeps its own.
+    void aShownTextLiesOverTheCellsOwn() {
+        Fixture f;
+        f.grid.setTextMatrix(2, 3, "None");
+        f.grid.setShownText(2, 3, "136.5");
+        QCOMPARE(f.grid.displayText(2, 3), QString("136.5"));
+        QCOMPARE(f.grid.view()->model()->index(1, 2).data().toString(), QString("136.5"));
+        QCOMPARE(f.grid.textMatrix(2, 3), QString("None"));
+        f.grid.setTextMatrix(2, 3, "67.0");
+        QCOMPARE(f.grid.displayText(2, 3), QString("136.5"));
+        f.grid.clearShownText(2, 3);
+        QCOMPARE(f.grid.displayText(2, 3), QString("67.0"));
+        f.grid.setShownText(2, 3, "88.5");
+        f.grid.addItem("6", 6); // a new shape
+        QCOMPARE(f.grid.displayText(2, 3), QString("67.0"));
+    }
+
     void colours() {
         Fixture f;
         f.grid.setCellForeColor(2, 1, Qt::blue);
