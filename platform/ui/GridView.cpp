@@ -251,6 +251,12 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         auto* combo = new CellList(parent);
         QString list = column.comboList;
         combo->setEditable(list.startsWith('|'));
+        // A text typed into the list is taken as typed: no item completes
+        // it, and Return adds none.
+        if (combo->isEditable()) {
+            combo->setCompleter(nullptr);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+        }
         if (list.startsWith('|')) list.remove(0, 1);
         combo->addItems(list.split('|'));
         // Choosing an item ends the edit at once.

@@ -1,13 +1,14 @@
 // The side grids of the settings pages as a user types into them in the
 // program: a value typed into a cell's list picks the item it spells, and a
 // value typed over a cell's text replaces it, whether a click on the current
-// cell or a key opened the cell.
+// cell or a key opened the cell; a cell shows what was stored.
 #include "channels/ui/SettingsControls.h"
 #include "channels/ui/frmChMem.h"
 #include "model/Model.h"
 #include "platform/ui/Grid.h"
 
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/LanguageRows.h"
 #include "tests/support/QuickClicks.h"
 
 #include <QScrollBar>
@@ -25,7 +26,7 @@ namespace {
 struct Program : programtest::StartedProgram {
     testsupport::ClickPause pause;
 
-    Program() : programtest::StartedProgram(3) {}
+    explicit Program(int lang = 3) : programtest::StartedProgram(lang) {}
 
     channels::SettingsControls& c() const { return chMem->settings(); }
     Bytes bytes(std::size_t at, std::size_t n) const {
@@ -150,6 +151,61 @@ class SideGridTypingTest : public QObject {
         QCOMPARE(stations.textMatrix(1, 1), shown);
         QCOMPARE(p.bytes(0xE650, 4), before);
         QVERIFY(p.errors.tags.empty());
+    }
+
+    // A station typed into the FM list is one the user meant: a text that
+    // names none is refused and the row keeps its station, one between the
+    // list's steps is taken at the nearest step. A two-tone frequency shows
+    // what the image holds. Saved and opened again, every cell shows the same.
+    void typedValuesShowWhatIsStored_data() { testsupport::languageRows(); }
+    void typedValuesShowWhatIsStored() {
+        QFETCH(int, lang);
+        Program p(lang);
+        struct Typed {
+            int page, row, col;
+            const char* keys;
+            const char* shown; // nullptr: refused, the cell and its bytes stay
+            std::size_t at;
+            Bytes stored;
+        };
+        const Typed typed[] = {
+            {2, 1, 1, "120", nullptr, 0xE650, {}},
+            {2, 2, 1, "1", nullptr, 0xE654, {}},
+            {2, 3, 1, "86.9", nullptr, 0xE658, {}},
+            {2, 4, 1, "95.3", "95.3", 0xE65C, {0x00, 0x00, 0x53, 0x09}},
+            {2, 5, 1, "95.35", "95.4", 0xE660, {0x00, 0x00, 0x54, 0x09}},
+            {4, 1, 1, "350.05", "350", 0xE400, {0xAC, 0x0D}},
+            {4, 2, 3, "1000.25", "1000.2", 0xE40B, {0x12, 0x27}},
+            {4, 3, 1, "1000.35", "1000.4", 0xE410, {0x14, 0x27}},
+        };
+        auto grid = [&](int page) -> platform::Grid& {
+            return page == 2 ? *p.c().vsfgGridRadio : *p.c().vsfgGridTwoTone[0];
+        };
+        std::vector<QString> shown;
+        std::vector<Bytes> stored;
+        for (const Typed& t : typed) {
+            p.page(t.page);
+            platform::Grid& g = grid(t.page);
+            const QString before = g.displayText(t.row, t.col);
+            const Bytes bytesBefore = p.bytes(t.at, t.page == 2 ? 4 : 2);
+            p.type(g, t.row, t.col, true, t.keys);
+            shown.push_back(g.displayText(t.row, t.col));
+            stored.push_back(p.bytes(t.at, bytesBefore.size()));
+            QCOMPARE(shown.back(), t.shown ? QString(t.shown) : before);
+            QCOMPARE(stored.back(), t.shown ? t.stored : bytesBefore);
+        }
+
+        const std::string file = p.home.file("Data/typed.LDat");
+        p.dialogs.files.push_back(file);
+        programtest::choose(*p.main, "mnuFileSaveAs");
+        p.dialogs.files.push_back(file);
+        programtest::choose(*p.main, "mnuFileOpen");
+        for (std::size_t i = 0; i < std::size(typed); ++i) {
+            const Typed& t = typed[i];
+            QCOMPARE(grid(t.page).displayText(t.row, t.col), shown[i]);
+            QCOMPARE(p.bytes(t.at, stored[i].size()), stored[i]);
+        }
+        QVERIFY2(p.errors.tags.empty(), p.reported().c_str());
     }
 };
 

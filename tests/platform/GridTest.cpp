@@ -333,6 +333,37 @@ class GridTest : public QObject {
         QCOMPARE(f.grid.view()->currentIndex().column() + 1, nextCol);
     }
 
+    // A list to type into takes the text typed, also where it begins an
+    // item: no item completes it, and none is added.
+    void aListToTypeIntoTakesTheTextAsTyped() {
+        Fixture f;
+        QSignalSpy after(&f.grid, &Grid::afterEdit);
+        f.grid.setColComboList(1, "|Wide|Narrow");
+        f.grid.setEditMode(Grid::EditMode::Keyboard);
+        f.clickCell(2, 1);
+        testsupport::typeKeys("Na");
+        testsupport::press(Qt::Key_Return);
+        QTRY_VERIFY(!f.grid.isEditing());
+        QCOMPARE(f.grid.textMatrix(2, 1), QString("Na"));
+        QCOMPARE(f.grid.comboIndex(), -1);
+        QCOMPARE(after.count(), 1);
+    }
+
+    // A decimal column rounds the number it shows as the program rounds a
+    // number it stores, halves to the even neighbour, so a cell shows what a
+    // store of its text keeps.
+    void displayRoundsHalvesToEven() {
+        Fixture f;
+        f.grid.setColDataType(1, Grid::DataType::Decimal);
+        f.grid.setColFormat(1, "###.#");
+        const std::pair<const char*, const char*> cases[] = {
+            {"350.05", "350"}, {"1000.25", "1000.2"}, {"1000.75", "1000.8"}, {"-1000.25", "-1000.2"}};
+        for (const auto& [text, shown] : cases) {
+            f.grid.setTextMatrix(1, 1, text);
+            QCOMPARE(f.grid.displayText(1, 1), QString(shown));
+        }
+    }
+
     void clickReportsTheMouseCell() {
         Fixture f;
         QSignalSpy clicks(&f.grid, &Grid::click);
