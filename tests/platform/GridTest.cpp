@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QThread>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using platform::Grid;
@@ -331,6 +332,93 @@ class GridTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
         QVERIFY(f.grid.isEditing());
         QCOMPARE(f.grid.view()->currentIndex().column() + 1, nextCol);
+    }
+
+    // Tab and Shift+Tab go from cell to cell across the rows, with or
+    // without an open edit; Tab from the last cell goes on to the next
+    // control and Shift+Tab from the first to the previous one, an open edit
+    // (a cell's open list too) stored first.
+    void tabLeavesTheGridOnlyAtItsEnds_data() {
+        QTest::addColumn<QString>("edit");
+        for (const char* edit : {"none", "line", "list", "open list"}) QTest::newRow(edit) << edit;
+    }
+    void tabLeavesTheGridOnlyAtItsEnds() {
+        QFETCH(QString, edit);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit(&window);
+        auto* grid = new Grid(&window);
+        auto* after = new QLineEdit(&window);
+        for (QWidget* w :
+             {static_cast<QWidget*>(before), static_cast<QWidget*>(grid), static_cast<QWidget*>(after)})
+            layout->addWidget(w);
+        grid->setFormatString("^CH|^RX|^Mode");
+        for (int r = 1; r <= 3; ++r) grid->addItem(QString::number(r) + "\tWide\tWide", r);
+        if (edit.contains("list"))
+            for (int c : {1, 2}) grid->setColComboList(c, "Wide|Narrow");
+        grid->setEditMode(Grid::EditMode::Keyboard);
+        QSignalSpy stored(grid, &Grid::afterEdit);
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        using Cell = std::pair<int, int>;
+        auto cell = [&] { return Cell(grid->row(), grid->col()); };
+        // Opens the current cell's edit and changes its value, as the row says.
+        const QString changed = edit == "line" ? "7" : "Narrow";
+        auto change = [&] {
+            if (edit == "none") return;
+            testsupport::press(Qt::Key_F2);
+            QVERIFY(grid->isEditing());
+            if (edit == "line") {
+                testsupport::typeKeys("7");
+            } else if (edit == "list") {
+                testsupport::typeKeys("N");
+            } else {
+                auto* list = qobject_cast<QComboBox*>(grid->editor());
+                QVERIFY(list);
+                testsupport::press(Qt::Key_F4);
+                QTRY_VERIFY(list->view()->isVisible());
+                testsupport::press(Qt::Key_Down);
+            }
+        };
+        auto shows = [&](int row, int col) {
+            return grid->textMatrix(row, col) == (edit == "none" ? QString("Wide") : changed);
+        };
+
+        QTest::mouseClick(grid->container(), Qt::LeftButton, {}, grid->cellRect(1, 1).center());
+        testsupport::press(Qt::Key_Tab);
+        QCOMPARE(cell(), Cell(1, 2));
+        change();
+        testsupport::press(Qt::Key_Tab);
+        QVERIFY(!grid->isEditing());
+        QVERIFY(shows(1, 2));
+        QCOMPARE(cell(), Cell(2, 1));
+        change();
+        testsupport::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(shows(2, 1));
+        QCOMPARE(cell(), Cell(1, 2));
+
+        testsupport::press(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(cell(), Cell(3, 2));
+        change();
+        testsupport::press(Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), after);
+        QVERIFY(!grid->isEditing());
+        QVERIFY(shows(3, 2));
+        testsupport::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), grid->view());
+        QCOMPARE(cell(), Cell(3, 2));
+
+        testsupport::press(Qt::Key_Home, Qt::ControlModifier);
+        change();
+        testsupport::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+        QVERIFY(!grid->isEditing());
+        QVERIFY(shows(1, 1));
+        testsupport::press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), grid->view());
+        QCOMPARE(cell(), Cell(1, 1));
+        QCOMPARE(stored.count(), edit == "none" ? 0 : 4);
     }
 
     // A list to type into takes the text typed, also where it begins an
