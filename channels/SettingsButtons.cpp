@@ -106,6 +106,8 @@ bool UserEditTwoTone(SettingsPages& p, model::ModelState& m, int row, int col, c
 }
 
 bool UserEditRadio(SettingsPages& p, model::ModelState& m, int row, int col, const std::string& text) {
+    // A typed text that names no station is refused: the row keeps its own.
+    if (!IsStationText(text)) return false;
     return userEdit(p, m, RadioAfterEdit, row, col, text);
 }
 

@@ -39,7 +39,8 @@ bool UserTypeAutoMem(SettingsPages& p, model::ModelState& m, int memory, const s
 bool UserChooseKey(SettingsPages& p, model::ModelState& m, int key, int position);
 bool UserPressPc(SettingsPages& p, model::ModelState& m, int index);
 // The side grids' after-edit: cell (row, col) now holds text. While the pages
-// are being filled (OptLoading) nothing is stored.
+// are being filled (OptLoading) nothing is stored. An FM text that names no
+// station (IsStationText) is refused.
 bool UserEditTwoTone(SettingsPages& p, model::ModelState& m, int row, int col, const std::string& text);
 bool UserEditRadio(SettingsPages& p, model::ModelState& m, int row, int col, const std::string& text);
 bool UserEditPhoneBook(SettingsPages& p, model::ModelState& m, int row, int col, const std::string& text);

@@ -68,6 +68,7 @@ void layOut(SideGrid& g, const SideGridFace& face, int langIndex, int cols, int 
     for (int r = 1; r <= rows; ++r) g.SetText(r, 0, std::to_string(r));
     for (int c = 0; c < cols; ++c) g.ColWidth.push_back(platform::toInt32(face[b + 1 + c]));
     g.ColComboList.assign(static_cast<std::size_t>(cols), std::string());
+    g.ColListTyped.assign(static_cast<std::size_t>(cols), false);
     g.ColFormat.assign(static_cast<std::size_t>(cols), std::string());
     g.CurRow = 1;
     g.CurCol = 1;
@@ -140,6 +141,8 @@ void InitRadioChGrid(SideGridsState& s, int langIndex) {
     InitRadioChFace(s.RadioChFace);
     layOut(s.Radio, s.RadioChFace, langIndex, 2, RadioRows, 260);
     s.Radio.ColComboList[RadioFre] = RadioStationList();
+    // A station may be typed, as in the list or between its steps.
+    s.Radio.ColListTyped[RadioFre] = true;
 }
 
 void InitPhoneBookGrid(SideGridsState& s, int langIndex) {
@@ -164,7 +167,7 @@ constexpr std::uint8_t IntervalTop = 20, IntervalRepair = 5;
 constexpr const char* ShortestTime = "0.3";
 constexpr int ShortestTenths = 3;
 // FM stations in 10 Hz units; a load shows 0.1 MHz steps.
-constexpr std::int32_t StationLow = 8700000, StationHigh = 10800000;
+constexpr std::int32_t StationLow = 8700000, StationHigh = 10800000, StationStepUnits = 10000;
 
 // Offsets inside a two-tone record.
 constexpr Addr AFre = 0, ATime = 2, BFre = 3, BTime = 5, Interval = 6, Marker = 7;
@@ -293,22 +296,36 @@ std::optional<std::int32_t> stationUnits(const model::Image& img, int n) {
 
 void showStation(const model::Image& img, SideGrid& g, int n) {
     const std::optional<std::int32_t> units = stationUnits(img, n);
-    const int v = units ? *units / 10000 : 0;
+    const int v = units ? *units / StationStepUnits : 0;
     g.SetText(n, RadioFre,
-              units && inRange(v, StationLow / 10000, StationHigh / 10000) ? tenthsText(v) : NoStation);
+              units && inRange(v, StationLow / StationStepUnits, StationHigh / StationStepUnits)
+                  ? tenthsText(v)
+                  : NoStation);
+}
+
+// The 0.1 MHz step of a station's text, or nullopt for a text that is no
+// number or whose step lies outside the band. The text is first taken to
+// 10 Hz, the unit stored, so that 95.35 is the half step it reads as.
+std::optional<std::int32_t> stationStep(const std::string& text) {
+    const std::optional<double> mhz = platform::parseNumber(text);
+    if (!mhz) return std::nullopt;
+    const double step = platform::roundHalfEven(platform::roundHalfEven(*mhz * 100000) / StationStepUnits);
+    if (!(step >= StationLow / StationStepUnits && step <= StationHigh / StationStepUnits))
+        return std::nullopt;
+    return static_cast<std::int32_t>(step);
 }
 
 void storeStation(model::Image& img, SideGrid& g, int row) {
     const Addr a = stationAddr(row);
-    const std::optional<double> mhz = platform::parseNumber(g.Text(row, RadioFre));
-    const double units = mhz ? platform::roundHalfEven(*mhz * 100000) : -1;
-    if (!(units >= StationLow && units <= StationHigh)) {
+    const std::optional<std::int32_t> step = stationStep(g.Text(row, RadioFre));
+    if (!step) {
         // No station, or a text no station can have.
         for (Addr i = 0; i < map::FmStationSize; ++i) img[a + i] = map::Erased;
         g.SetText(row, RadioFre, NoStation);
         return;
     }
-    auto u = static_cast<std::int32_t>(units);
+    g.SetText(row, RadioFre, tenthsText(*step));
+    std::int32_t u = *step * StationStepUnits;
     for (Addr i = 0; i < map::FmStationSize; ++i, u /= 100) {
         const int pair = u % 100;
         img[a + i] = static_cast<std::uint8_t>((pair / 10) << 4 | pair % 10);
@@ -398,6 +415,10 @@ void RadioAfterEdit(model::ModelState& m, SideGridsState& s, int row, int col, c
     s.Radio.SetText(row, col, text);
     storeStation(m.IicDat, s.Radio, row);
     shown(Ctl::Radio, row);
+}
+
+bool IsStationText(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos || stationStep(text).has_value();
 }
 
 void PhoneBookAfterEdit(model::ModelState& m, SideGridsState&, int row, int col, const std::string& text) {

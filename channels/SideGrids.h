@@ -53,6 +53,7 @@ struct SideGrid {
     std::string FormatString;
     std::vector<int> ColWidth;             // twips, by column
     std::vector<std::string> ColComboList; // drop-down items separated by "|"; empty: free text
+    std::vector<bool> ColListTyped;        // the list also takes a value typed into it
     std::vector<std::string> ColFormat;    // display format of a decimal column; empty: text
     int CurRow = 0, CurCol = 0;            // the current cell after set-up
     std::vector<std::string> Cells;        // (Rows + 1) x Cols texts, row by row
@@ -113,7 +114,12 @@ void SetPhoneBookText(SideGridsState& s, int row, int col, const std::string& te
 // cells. A cell outside the data cells changes nothing. The settings pages'
 // loading guard is the caller's: no store while the pages are being filled.
 void TwoToneAfterEdit(model::ModelState& m, SideGridsState& s, int row, int col, const std::string& text);
+// A station is stored at its 0.1 MHz step (95.35 as 95.4, halves to even),
+// and the cell shows it so.
 void RadioAfterEdit(model::ModelState& m, SideGridsState& s, int row, int col, const std::string& text);
+// Whether an FM cell's text names a station the user may mean: blank (no
+// station), or a number whose 0.1 MHz step lies in 87.0-108.0 MHz.
+bool IsStationText(const std::string& text);
 void PhoneBookAfterEdit(model::ModelState& m, SideGridsState& s, int row, int col, const std::string& text);
 
 } // namespace channels

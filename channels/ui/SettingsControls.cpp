@@ -55,7 +55,9 @@ void layOut(platform::Grid& g, const SideGrid& s) {
             g.setColDataType(c, platform::Grid::DataType::Decimal);
             g.setColFormat(c, QString::fromStdString(format));
         }
-        g.setColComboList(c, QString::fromStdString(s.ColComboList[static_cast<std::size_t>(c)]));
+        const bool typed = s.ColListTyped[static_cast<std::size_t>(c)];
+        g.setColComboList(c, (typed ? "|" : "") +
+                                 QString::fromStdString(s.ColComboList[static_cast<std::size_t>(c)]));
     }
     g.setCurrentCell(s.CurRow, s.CurCol);
     g.setTextSize(GridTextPoints);

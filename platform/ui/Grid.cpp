@@ -192,7 +192,9 @@ QString Grid::displayText(int row, int col) const {
 }
 
 // "#" digits appear only when needed, "0" digits always; a point without
-// digits after it is left out.
+// digits after it is left out. The number is rounded as the program rounds
+// what it stores, halves to the even neighbour, so a cell shows what a store
+// of its text keeps.
 QString Grid::formatted(int col, const QString& text) const {
     const Column& column = columns_[static_cast<std::size_t>(col)];
     if (column.type != DataType::Decimal || column.format.isEmpty()) return text;
@@ -204,7 +206,9 @@ QString Grid::formatted(int col, const QString& text) const {
     const int minInteger = static_cast<int>(integerPattern.count('0'));
     const int maxFraction = static_cast<int>(fractionPattern.size());
     const int minFraction = static_cast<int>(fractionPattern.lastIndexOf('0') + 1);
-    QString digits = QString::number(std::fabs(*value), 'f', maxFraction);
+    const double scale = std::pow(10.0, maxFraction);
+    const double rounded = roundHalfEven(*value * scale) / scale;
+    QString digits = QString::number(std::fabs(std::isfinite(rounded) ? rounded : *value), 'f', maxFraction);
     QString integer = digits.section('.', 0, 0);
     QString fraction = digits.section('.', 1);
     while (fraction.size() > minFraction && fraction.endsWith('0')) fraction.chop(1);

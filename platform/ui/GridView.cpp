@@ -76,13 +76,42 @@ void GridTable::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
     const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
     QTableView::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
     if (committed) emit grid_->afterEdit(row, col);
-    // Tab leaves the edit for the cell beside the one edited, without
-    // starting another edit; where the after-edit handler led on already
-    // counts for nothing.
-    if (next || previous) {
-        int target = col + (next ? 1 : -1);
-        if (target >= grid_->fixedCols() && target < grid_->cols()) grid_->setCurrentCell(row, target);
+    if (!next && !previous) return;
+    // Tab leaves the edit for the cell after the one edited (Shift+Tab the
+    // one before), in reading order, without starting another edit; where
+    // the after-edit handler led on already counts for nothing. From the
+    // grid's last cell (first) it goes on to the next control (previous).
+    const int firstRow = grid_->fixedRows(), firstCol = grid_->fixedCols();
+    if (row < firstRow || row >= grid_->rows() || col < firstCol || col >= grid_->cols()) return;
+    if (atEnd(row - firstRow, col - firstCol, next)) {
+        QWidget::focusNextPrevChild(next);
+        return;
     }
+    int targetRow = row, targetCol = col + (next ? 1 : -1);
+    if (targetCol >= grid_->cols()) {
+        targetCol = firstCol;
+        ++targetRow;
+    } else if (targetCol < firstCol) {
+        targetCol = grid_->cols() - 1;
+        --targetRow;
+    }
+    grid_->setCurrentCell(targetRow, targetCol);
+}
+
+bool GridTable::atEnd(int row, int col, bool next) const {
+    if (!model()) return false;
+    if (next) return row == model()->rowCount() - 1 && col == model()->columnCount() - 1;
+    return row == 0 && col == 0;
+}
+
+// Tab from the last cell and Shift+Tab from the first go on to the controls
+// beside the grid, as the item views do without Tab navigation; inside, the
+// table moves from cell to cell.
+bool GridTable::focusNextPrevChild(bool next) {
+    const QModelIndex current = currentIndex();
+    if (tabKeyNavigation() && current.isValid() && atEnd(current.row(), current.column(), next))
+        return QWidget::focusNextPrevChild(next);
+    return QTableView::focusNextPrevChild(next);
 }
 
 void GridTable::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -190,10 +219,25 @@ bool plainCell(const QStyleOptionViewItem& opt) {
 // edit on the first key of "98.1" with the item "90.0".
 class CellList : public QComboBox {
   public:
-    using QComboBox::QComboBox;
+    explicit CellList(QWidget* parent) : QComboBox(parent) { view()->installEventFilter(this); }
     bool typing() const { return typing_; }
 
   protected:
+    // Tab in the open list takes the item it shows chosen, then goes on as
+    // from the closed list; the list would hand the focus past the grid.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != view() || event->type() != QEvent::KeyPress)
+            return QComboBox::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            return QComboBox::eventFilter(watched, event);
+        const QModelIndex item = view()->currentIndex();
+        hidePopup();
+        if (item.isValid()) setCurrentIndex(item.row());
+        QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+        QApplication::sendEvent(this, &again);
+        return true;
+    }
     void keyPressEvent(QKeyEvent* event) override {
         typing_ = true;
         QComboBox::keyPressEvent(event);
@@ -251,6 +295,12 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         auto* combo = new CellList(parent);
         QString list = column.comboList;
         combo->setEditable(list.startsWith('|'));
+        // A text typed into the list is taken as typed: no item completes
+        // it, and Return adds none.
+        if (combo->isEditable()) {
+            combo->setCompleter(nullptr);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+        }
         if (list.startsWith('|')) list.remove(0, 1);
         combo->addItems(list.split('|'));
         // Choosing an item ends the edit at once.

@@ -41,6 +41,7 @@ class GridTable : public QTableView {
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool focusNextPrevChild(bool next) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyboardSearch(const QString&) override {} // typing edits, it never jumps to a cell
     void keyPressEvent(QKeyEvent* event) override;
@@ -51,6 +52,9 @@ class GridTable : public QTableView {
 
   private:
     void trackMouse(const QPoint& at);
+    // Whether Tab (next) or Shift+Tab from the data cell at model (row, col)
+    // leaves the grid: from its last cell, or from its first.
+    bool atEnd(int row, int col, bool next) const;
 
     Grid* grid_;
     bool fromCode_ = false;

@@ -1,13 +1,16 @@
 // The side grids of the settings pages as a user types into them in the
 // program: a value typed into a cell's list picks the item it spells, and a
 // value typed over a cell's text replaces it, whether a click on the current
-// cell or a key opened the cell.
+// cell or a key opened the cell; a cell shows what was stored; Tab and
+// Shift+Tab go from cell to cell and, at a grid's ends, on to the controls
+// beside it.
 #include "channels/ui/SettingsControls.h"
 #include "channels/ui/frmChMem.h"
 #include "model/Model.h"
 #include "platform/ui/Grid.h"
 
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/LanguageRows.h"
 #include "tests/support/QuickClicks.h"
 
 #include <QScrollBar>
@@ -25,7 +28,7 @@ namespace {
 struct Program : programtest::StartedProgram {
     testsupport::ClickPause pause;
 
-    Program() : programtest::StartedProgram(3) {}
+    explicit Program(int lang = 3) : programtest::StartedProgram(lang) {}
 
     channels::SettingsControls& c() const { return chMem->settings(); }
     Bytes bytes(std::size_t at, std::size_t n) const {
@@ -150,6 +153,245 @@ class SideGridTypingTest : public QObject {
         QCOMPARE(stations.textMatrix(1, 1), shown);
         QCOMPARE(p.bytes(0xE650, 4), before);
         QVERIFY(p.errors.tags.empty());
+    }
+
+    // A station typed into the FM list is one the user meant: a text that
+    // names none is refused and the row keeps its station, one between the
+    // list's steps is taken at the nearest step. A two-tone frequency shows
+    // what the image holds. Saved and opened again, every cell shows the same.
+    void typedValuesShowWhatIsStored_data() { testsupport::languageRows(); }
+    void typedValuesShowWhatIsStored() {
+        QFETCH(int, lang);
+        Program p(lang);
+        struct Typed {
+            int page, row, col;
+            const char* keys;
+            const char* shown; // nullptr: refused, the cell and its bytes stay
+            std::size_t at;
+            Bytes stored;
+        };
+        const Typed typed[] = {
+            {2, 1, 1, "120", nullptr, 0xE650, {}},
+            {2, 2, 1, "1", nullptr, 0xE654, {}},
+            {2, 3, 1, "86.9", nullptr, 0xE658, {}},
+            {2, 4, 1, "95.3", "95.3", 0xE65C, {0x00, 0x00, 0x53, 0x09}},
+            {2, 5, 1, "95.35", "95.4", 0xE660, {0x00, 0x00, 0x54, 0x09}},
+            {4, 1, 1, "350.05", "350", 0xE400, {0xAC, 0x0D}},
+            {4, 2, 3, "1000.25", "1000.2", 0xE40B, {0x12, 0x27}},
+            {4, 3, 1, "1000.35", "1000.4", 0xE410, {0x14, 0x27}},
+        };
+        auto grid = [&](int page) -> platform::Grid& {
+            return page == 2 ? *p.c().vsfgGridRadio : *p.c().vsfgGridTwoTone[0];
+        };
+        std::vector<QString> shown;
+        std::vector<Bytes> stored;
+        for (const Typed& t : typed) {
+            p.page(t.page);
+            platform::Grid& g = grid(t.page);
+            const QString before = g.displayText(t.row, t.col);
+            const Bytes bytesBefore = p.bytes(t.at, t.page == 2 ? 4 : 2);
+            p.type(g, t.row, t.col, true, t.keys);
+            shown.push_back(g.displayText(t.row, t.col));
+            stored.push_back(p.bytes(t.at, bytesBefore.size()));
+            QCOMPARE(shown.back(), t.shown ? QString(t.shown) : before);
+            QCOMPARE(stored.back(), t.shown ? t.stored : bytesBefore);
+        }
+
+        const std::string file = p.home.file("Data/typed.LDat");
+        p.dialogs.files.push_back(file);
+        programtest::choose(*p.main, "mnuFileSaveAs");
+        p.dialogs.files.push_back(file);
+        programtest::choose(*p.main, "mnuFileOpen");
+        for (std::size_t i = 0; i < std::size(typed); ++i) {
+            const Typed& t = typed[i];
+            QCOMPARE(grid(t.page).displayText(t.row, t.col), shown[i]);
+            QCOMPARE(p.bytes(t.at, stored[i].size()), stored[i]);
+        }
+        QVERIFY2(p.errors.tags.empty(), p.reported().c_str());
+    }
+
+    // Tab and Shift+Tab go from cell to cell inside a side grid; Tab from
+    // its last cell goes on to the control after it, Shift+Tab from its
+    // first to the one before, and the keys from there come back.
+    void tabLeavesASideGridAtItsEnds_data() { sideGridRows(); }
+    void tabLeavesASideGridAtItsEnds() {
+        QFETCH(int, lang);
+        QFETCH(int, page);
+        Program p(lang);
+        platform::Grid* g = clickedGrid(p);
+        QVERIFY(g);
+        const model::Image loaded = model::state().IicDat;
+        const int last = g->rows() - 1, lastCol = g->cols() - 1;
+        press(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(cell(*g), Cell(1, 1));
+        press(Qt::Key_Tab);
+        QCOMPARE(cell(*g), lastCol == 1 ? Cell(2, 1) : Cell(1, 2));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(cell(*g), Cell(1, 1));
+        QCOMPARE(QApplication::focusWidget(), g->view());
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), before(p, page));
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), g->view());
+        QCOMPARE(cell(*g), Cell(1, 1));
+
+        press(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(cell(*g), Cell(last, lastCol));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(cell(*g), lastCol == 1 ? Cell(last - 1, 1) : Cell(last, lastCol - 1));
+        press(Qt::Key_Tab);
+        QCOMPARE(cell(*g), Cell(last, lastCol));
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after(p, page));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), g->view());
+        QCOMPARE(cell(*g), Cell(last, lastCol));
+        QVERIFY(!g->isEditing());
+        QVERIFY(model::state().IicDat == loaded);
+        QVERIFY2(p.errors.tags.empty(), p.reported().c_str());
+    }
+
+    // An edit ended with Tab at a side grid's last cell, a cell's open list
+    // among them, is stored, then the keys go on to the control after the
+    // grid; one ended with Shift+Tab at the first cell, to the control
+    // before it. On the way, Tab goes from edit to edit cell by cell.
+    void tabEndsAnEditAndLeavesAtTheEnds_data() { sideGridRows(); }
+    void tabEndsAnEditAndLeavesAtTheEnds() {
+        QFETCH(int, lang);
+        QFETCH(int, page);
+        Program p(lang);
+        platform::Grid* g = clickedGrid(p);
+        QVERIFY(g);
+        press(Qt::Key_End, Qt::ControlModifier);
+        const std::size_t lastTwoTone = 0xE400 + 8 * 31;
+        if (page == 2) {
+            typeKeys("95.3");
+        } else if (page == 3) {
+            typeKeys("abc");
+        } else {
+            press(Qt::Key_Home);
+            typeKeys("1000");
+            press(Qt::Key_Tab);
+            QCOMPARE(cell(*g), Cell(32, 2));
+            press(Qt::Key_Tab);
+            typeKeys("2000");
+            press(Qt::Key_Tab);
+            press(Qt::Key_Tab);
+            QCOMPARE(cell(*g), Cell(32, 5));
+            QCOMPARE(p.bytes(lastTwoTone + 6, 1), Bytes{3});
+            // The interval's list, opened, one item down.
+            press(Qt::Key_F2);
+            auto* list = qobject_cast<QComboBox*>(g->editor());
+            QVERIFY(list);
+            press(Qt::Key_F4);
+            QTRY_VERIFY(list->view()->isVisible());
+            press(Qt::Key_Down);
+        }
+        QVERIFY(g->isEditing());
+        press(Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), after(p, page));
+        QVERIFY(!g->isEditing());
+        if (page == 2) {
+            QCOMPARE(p.bytes(0xE650 + 4 * 24, 4), (Bytes{0x00, 0x00, 0x53, 0x09}));
+            QCOMPARE(g->displayText(25, 1), QString("95.3"));
+        } else if (page == 3) {
+            QCOMPARE(p.bytes(0xE2F0 + 8 * 24, 6), (Bytes{10, 11, 12, 36, 36, 36}));
+            QCOMPARE(g->displayText(25, 2), QString("ABC   "));
+        } else {
+            QCOMPARE(p.bytes(lastTwoTone, 8), (Bytes{0x10, 0x27, 3, 0x20, 0x4E, 3, 4, 0x5A}));
+            QCOMPARE(g->displayText(32, 5), QString("0.4"));
+        }
+
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), g->view());
+        press(Qt::Key_Home, Qt::ControlModifier);
+        typeKeys(page == 2 ? "95.35" : page == 3 ? "*12#" : "1500");
+        QVERIFY(g->isEditing());
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), before(p, page));
+        QVERIFY(!g->isEditing());
+        if (page == 2) {
+            QCOMPARE(p.bytes(0xE650, 4), (Bytes{0x00, 0x00, 0x54, 0x09}));
+        } else if (page == 3) {
+            QCOMPARE(p.bytes(0xE150, 5), (Bytes{0x2A, 0x31, 0x32, 0x23, 0xFF}));
+            QCOMPARE(g->displayText(1, 1), QString("E12F"));
+        } else {
+            QCOMPARE(p.bytes(0xE400, 2), (Bytes{0x98, 0x3A}));
+        }
+        QVERIFY2(p.errors.tags.empty(), p.reported().c_str());
+    }
+
+    // The channel grid is a grid like the others: Tab goes from cell to
+    // cell, and leaves it only at its last cell, Shift+Tab at its first.
+    void tabLeavesTheChannelGridOnlyAtItsEnds_data() { testsupport::languageRows(); }
+    void tabLeavesTheChannelGridOnlyAtItsEnds() {
+        QFETCH(int, lang);
+        Program p(lang);
+        platform::Grid& g = *p.chMem->channelPage().vsfgGridCh;
+        p.click(g, 2, 5); // an option cell: the click opens its list
+        if (g.isEditing()) press(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), g.view());
+        press(Qt::Key_Home, Qt::ControlModifier);
+        press(Qt::Key_Tab);
+        QCOMPARE(cell(g), Cell(1, 2));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(cell(g), Cell(1, 1));
+        QCOMPARE(QApplication::focusWidget(), g.view());
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!g.isAncestorOf(QApplication::focusWidget()));
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), g.view());
+        press(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(cell(g), Cell(g.rows() - 1, g.cols() - 1));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(cell(g), Cell(g.rows() - 1, g.cols() - 2));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QVERIFY(!g.isAncestorOf(QApplication::focusWidget()));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), g.view());
+        QVERIFY2(p.errors.tags.empty(), p.reported().c_str());
+    }
+
+  private:
+    using Cell = std::pair<int, int>;
+    static Cell cell(const platform::Grid& g) { return {g.row(), g.col()}; }
+
+    // Each side grid in each language, with the controls before and after it.
+    static void sideGridRows() {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("grid");
+        const char* const tags[] = {"", "chs", "cht", "eng"};
+        for (int lang = 1; lang <= 3; ++lang) {
+            QTest::newRow(qPrintable(QString("FM stations, ") + tags[lang])) << lang << 2 << "vsfgGridRadio";
+            QTest::newRow(qPrintable(QString("phone book, ") + tags[lang]))
+                << lang << 3 << "vsfgGridPhoneBook";
+            QTest::newRow(qPrintable(QString("two-tone, ") + tags[lang])) << lang << 4 << "vsfgGridTwoTone_0";
+        }
+    }
+    // The row's grid, its page shown, a cell of its second row clicked.
+    static platform::Grid* clickedGrid(Program& p) {
+        QFETCH(int, page);
+        QFETCH(QString, grid);
+        p.page(page);
+        auto* g = p.chMem->findChild<platform::Grid*>(grid);
+        if (g) p.click(*g, 2, 1);
+        return g;
+    }
+    // The controls around each grid on its page: the FM radio's last list
+    // and the alarm's first; the last auto-dial memory and the page tabs (the
+    // phone book is the page's last control); the page itself (the two-tone
+    // list is its first control) and the first list beside it.
+    static QWidget* before(const Program& p, int page) {
+        if (page == 2) return p.c().cboPc[31];
+        if (page == 3) return p.c().txtAutoMem[15];
+        return p.chMem->findChild<QWidget*>("sstabSetModePage4");
+    }
+    static QWidget* after(const Program& p, int page) {
+        if (page == 2) return p.c().cboPc[33];
+        if (page == 3) return p.chMem->sstabSetMode->tabBar();
+        return p.c().cboPc[55];
     }
 };
 

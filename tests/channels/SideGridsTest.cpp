@@ -3,6 +3,7 @@
 #include "tests/channels/SideFixture.h"
 
 #include "channels/RdWrCode.h"
+#include "channels/SettingsPages.h"
 #include "model/CodeFields.h"
 
 namespace sidetest {
@@ -406,6 +407,46 @@ TEST_F(SideTest, StationEditStoresItsOwnRow) {
         EXPECT_EQ(s.Radio.Text(7, RadioFre), c.cell);
         EXPECT_TRUE(m.IicDat == withArea(loaded, m.IicDat, station(7), 4)) << "another station changed";
         EXPECT_EQ(s.Radio.Text(1, RadioFre), "98.1");
+    }
+}
+
+TEST_F(SideTest, StationBetweenStepsIsStoredAtItsNearestStep) {
+    const struct {
+        const char* text;
+        Bytes after;
+        const char* cell;
+    } cases[] = {
+        {"95.35", {0x00, 0x00, 0x54, 0x09}, "95.4"},   {"95.25", {0x00, 0x00, 0x52, 0x09}, "95.2"},
+        {"95.349", {0x00, 0x00, 0x53, 0x09}, "95.3"},  {"86.95", {0x00, 0x00, 0x70, 0x08}, "87.0"},
+        {"108.05", {0x00, 0x00, 0x80, 0x10}, "108.0"}, {"98", {0x00, 0x00, 0x80, 0x09}, "98.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        RadioAfterEdit(m, s, 4, RadioFre, c.text);
+        EXPECT_EQ(bytes(station(4), 4), c.after);
+        EXPECT_EQ(s.Radio.Text(4, RadioFre), c.cell);
+    }
+}
+
+TEST_F(SideTest, UserEditRefusesAStationTextThatNamesNone) {
+    const struct {
+        const char* text;
+        bool taken;
+        Bytes after;
+    } cases[] = {
+        {"120", false, {0x00, 0x00, 0x81, 0x09}},   {"1", false, {0x00, 0x00, 0x81, 0x09}},
+        {"86.94", false, {0x00, 0x00, 0x81, 0x09}}, {"abc", false, {0x00, 0x00, 0x81, 0x09}},
+        {"95.35", true, {0x00, 0x00, 0x54, 0x09}},  {"87", true, {0x00, 0x00, 0x70, 0x08}},
+        {" ", true, {0xFF, 0xFF, 0xFF, 0xFF}},      {"", true, {0xFF, 0xFF, 0xFF, 0xFF}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        put(station(2), {0x00, 0x00, 0x81, 0x09});
+        ShowSideGrids(m, s);
+        EXPECT_EQ(UserEditRadio(p, m, 2, RadioFre, c.text), c.taken);
+        EXPECT_EQ(bytes(station(2), 4), c.after);
+        if (!c.taken) EXPECT_EQ(s.Radio.Text(2, RadioFre), "98.1");
+        EXPECT_TRUE(reported.tags.empty());
     }
 }
 

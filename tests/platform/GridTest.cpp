@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QThread>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using platform::Grid;
@@ -348,6 +349,124 @@ class GridTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
         QVERIFY(f.grid.isEditing());
         QCOMPARE(f.grid.view()->currentIndex().column() + 1, nextCol);
+    }
+
+    // Tab and Shift+Tab go from cell to cell across the rows, with or
+    // without an open edit; Tab from the last cell goes on to the next
+    // control and Shift+Tab from the first to the previous one, an open edit
+    // (a cell's open list too) stored first.
+    void tabLeavesTheGridOnlyAtItsEnds_data() {
+        QTest::addColumn<QString>("edit");
+        for (const char* edit : {"none", "line", "list", "open list"}) QTest::newRow(edit) << edit;
+    }
+    void tabLeavesTheGridOnlyAtItsEnds() {
+        QFETCH(QString, edit);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* before = new QLineEdit(&window);
+        auto* grid = new Grid(&window);
+        auto* after = new QLineEdit(&window);
+        for (QWidget* w :
+             {static_cast<QWidget*>(before), static_cast<QWidget*>(grid), static_cast<QWidget*>(after)})
+            layout->addWidget(w);
+        grid->setFormatString("^CH|^RX|^Mode");
+        for (int r = 1; r <= 3; ++r) grid->addItem(QString::number(r) + "\tWide\tWide", r);
+        if (edit.contains("list"))
+            for (int c : {1, 2}) grid->setColComboList(c, "Wide|Narrow");
+        grid->setEditMode(Grid::EditMode::Keyboard);
+        QSignalSpy stored(grid, &Grid::afterEdit);
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        using Cell = std::pair<int, int>;
+        auto cell = [&] { return Cell(grid->row(), grid->col()); };
+        // Opens the current cell's edit and changes its value, as the row says.
+        const QString changed = edit == "line" ? "7" : "Narrow";
+        auto change = [&] {
+            if (edit == "none") return;
+            testsupport::press(Qt::Key_F2);
+            QVERIFY(grid->isEditing());
+            if (edit == "line") {
+                testsupport::typeKeys("7");
+            } else if (edit == "list") {
+                testsupport::typeKeys("N");
+            } else {
+                auto* list = qobject_cast<QComboBox*>(grid->editor());
+                QVERIFY(list);
+                testsupport::press(Qt::Key_F4);
+                QTRY_VERIFY(list->view()->isVisible());
+                testsupport::press(Qt::Key_Down);
+            }
+        };
+        auto shows = [&](int row, int col) {
+            return grid->textMatrix(row, col) == (edit == "none" ? QString("Wide") : changed);
+        };
+
+        QTest::mouseClick(grid->container(), Qt::LeftButton, {}, grid->cellRect(1, 1).center());
+        testsupport::press(Qt::Key_Tab);
+        QCOMPARE(cell(), Cell(1, 2));
+        change();
+        testsupport::press(Qt::Key_Tab);
+        QVERIFY(!grid->isEditing());
+        QVERIFY(shows(1, 2));
+        QCOMPARE(cell(), Cell(2, 1));
+        change();
+        testsupport::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(shows(2, 1));
+        QCOMPARE(cell(), Cell(1, 2));
+
+        testsupport::press(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(cell(), Cell(3, 2));
+        change();
+        testsupport::press(Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), after);
+        QVERIFY(!grid->isEditing());
+        QVERIFY(shows(3, 2));
+        testsupport::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), grid->view());
+        QCOMPARE(cell(), Cell(3, 2));
+
+        testsupport::press(Qt::Key_Home, Qt::ControlModifier);
+        change();
+        testsupport::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), before);
+        QVERIFY(!grid->isEditing());
+        QVERIFY(shows(1, 1));
+        testsupport::press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), grid->view());
+        QCOMPARE(cell(), Cell(1, 1));
+        QCOMPARE(stored.count(), edit == "none" ? 0 : 4);
+    }
+
+    // A list to type into takes the text typed, also where it begins an
+    // item: no item completes it, and none is added.
+    void aListToTypeIntoTakesTheTextAsTyped() {
+        Fixture f;
+        QSignalSpy after(&f.grid, &Grid::afterEdit);
+        f.grid.setColComboList(1, "|Wide|Narrow");
+        f.grid.setEditMode(Grid::EditMode::Keyboard);
+        f.clickCell(2, 1);
+        testsupport::typeKeys("Na");
+        testsupport::press(Qt::Key_Return);
+        QTRY_VERIFY(!f.grid.isEditing());
+        QCOMPARE(f.grid.textMatrix(2, 1), QString("Na"));
+        QCOMPARE(f.grid.comboIndex(), -1);
+        QCOMPARE(after.count(), 1);
+    }
+
+    // A decimal column rounds the number it shows as the program rounds a
+    // number it stores, halves to the even neighbour, so a cell shows what a
+    // store of its text keeps.
+    void displayRoundsHalvesToEven() {
+        Fixture f;
+        f.grid.setColDataType(1, Grid::DataType::Decimal);
+        f.grid.setColFormat(1, "###.#");
+        const std::pair<const char*, const char*> cases[] = {
+            {"350.05", "350"}, {"1000.25", "1000.2"}, {"1000.75", "1000.8"}, {"-1000.25", "-1000.2"}};
+        for (const auto& [text, shown] : cases) {
+            f.grid.setTextMatrix(1, 1, text);
+            QCOMPARE(f.grid.displayText(1, 1), QString(shown));
+        }
     }
 
     void clickReportsTheMouseCell() {
