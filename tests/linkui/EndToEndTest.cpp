@@ -475,6 +475,21 @@ class EndToEndTest : public QObject {
         QCOMPARE(c.txtPc[2]->text(), QString());
     }
 
+    // The write that gave the list's last serial number says so, and the
+    // main window's status panel keeps it in sight once the dialog has gone.
+    void aListUsedUpStaysInTheStatusPanel() {
+        channels::SettingsControls& c = channelWindow().settings();
+        home->write("numbers.ini", "[SerialNo]\n1=SN-A0001\n");
+        dialogs->files.push_back(home->file("numbers.ini"));
+        c.cmdImportSeq->click();
+        c.chkAutoNextSn->click();
+        const QString said = roadSaying("mnuWriteFre");
+        QCOMPARE(said, QStringLiteral("Write Successful - Serial number list used up: the next radio gets no "
+                                      "serial number. Import a new list."));
+        QCOMPARE(noticePanel().text(), QStringLiteral("Serial number list used up"));
+        QCOMPARE(noticePanel().toolTip(), said);
+    }
+
     void aRadioThatDoesNotAnswer() {
         radio->injectFault(Fault::Silence);
         const model::Image before = model::IicDat();
