@@ -578,6 +578,37 @@ class EndToEndTest : public QObject {
         }
     }
 
+    // The factory windows' accounts, and the notice a good write keeps, show
+    // whole in status panel 1 at the main window's size, in each language.
+    void theStatusPanelHoldsTheFactoryWindowsAccounts_data() { testsupport::languageRows(); }
+    void theStatusPanelHoldsTheFactoryWindowsAccounts() {
+        QFETCH(int, lang);
+        shell::mdifrmMain& main = shell::mdifrmMain::instance();
+        app::shell().LangIndex = static_cast<std::int16_t>(lang);
+        app::InitFaceText(app::shell());
+        main.SetSoftFace();
+        auto link = std::make_unique<LinkState>();
+        link->ComStop = -1;
+        link->ComStopByExitTry = true;
+        link->ComFailWhy = FailWhy::Stopped;
+        link->WritePagesSent = true;
+        std::vector<std::string> panels = {app::text(app::TextKey::SerialListUsedUpShort)};
+        for (const LinkTask& task : {PageWriteTask(), ReadTask(), RamWriteTask(),
+                                     LinkTask{app::text(app::TextKey::LinkKeyNotSent, "Menu")},
+                                     LinkTask{app::text(app::TextKey::LinkPowerNotSent, "255")}})
+            panels.push_back(DescribeFailure(*link, task).panel);
+        for (const std::string& text : panels) {
+            main.LinkFailureShown(text, text);
+            QCoreApplication::processEvents(); // the status bar lays its panels out again
+            const QLabel& panel = noticePanel();
+            const int needed = panel.fontMetrics().horizontalAdvance(panel.text());
+            QVERIFY2(needed <= panel.contentsRect().width(), qPrintable(QString("%1 px in %2: %3")
+                                                                            .arg(needed)
+                                                                            .arg(panel.contentsRect().width())
+                                                                            .arg(panel.text())));
+        }
+    }
+
     // A write whose radio never answered wrote nothing: it says why, and no
     // more. The port missing: the reason is the port's own.
     void aWriteThatSentNothingSaysOnlyWhy() {

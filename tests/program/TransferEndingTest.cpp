@@ -74,7 +74,6 @@ class TransferEndingTest : public QObject {
     platform::PseudoTerminal otherLine; // port 2: a line without a radio
     std::unique_ptr<Program> program;
     std::unique_ptr<testsupport::VirtualClock> clock;
-    shell::mdifrmMain* main = nullptr;
 
     // The program in language `lang`, port 1 leading to the radio.
     void start(int lang) {
@@ -86,18 +85,24 @@ class TransferEndingTest : public QObject {
         // On the fresh start, which puts the steady clock back.
         clock = std::make_unique<testsupport::VirtualClock>();
         clock->attach(*radio);
-        main = &program->start();
+        program->start();
         // The radio holds what the program would write: a read shows it.
         radio->setFlash(0, std::vector<std::uint8_t>(model::IicDat().begin(), model::IicDat().end()));
     }
-    frmMain* memoryTool(frmAdjMode& adjMode) {
-        frmMain* tool = frmMain::existing();
-        if (!tool) tool = openMemoryToolWindow(adjMode);
-        return tool;
+    // The alignment window and, unless only that, the memory tool window,
+    // opened with their codes as a technician opens them.
+    frmAdjMode* adjMode = nullptr;
+    frmMain* tool = nullptr;
+    bool openFactoryWindows(bool memoryTool = true) {
+        if (!adjMode) adjMode = openAlignmentWindow(*program);
+        if (adjMode && memoryTool && !tool) tool = openMemoryToolWindow(*adjMode);
+        return adjMode && (tool || !memoryTool);
     }
 
   private slots:
     void cleanup() {
+        adjMode = nullptr;
+        tool = nullptr;
         program.reset();
         clock.reset();
         radio.reset();
@@ -130,8 +135,7 @@ class TransferEndingTest : public QObject {
         QFETCH(QString, status);
         QFETCH(QString, ready);
         start(lang);
-        frmAdjMode* adjMode = openAlignmentWindow(*program);
-        QVERIFY(adjMode);
+        QVERIFY(openFactoryWindows(false));
         QCOMPARE(noticePanel().text(), ready);
         radio->injectFault(Fault::Silence, 0x39, 0, -1, 52); // pages 50 and 51 go, 52 finds no answer
         press(adjMode->optRwSort[3]);
@@ -141,8 +145,7 @@ class TransferEndingTest : public QObject {
         QCOMPARE(noticePanel().text(), panel);
         QCOMPARE(noticePanel().toolTip(), status);
 
-        frmMain* tool = memoryTool(*adjMode);
-        QVERIFY(tool);
+        QVERIFY(openFactoryWindows());
         QCOMPARE(tool->lblComStatus->text(), status);
         QVERIFY(!tool->imgComOk->pixmap().isNull());
         QVERIFY(tool->imgComOk->toolTip() != kSuccessTip);
@@ -166,10 +169,7 @@ class TransferEndingTest : public QObject {
     // ticked.
     void aCutPageWriteOfTheMemoryToolSaysWhy() {
         start(3);
-        frmAdjMode* adjMode = openAlignmentWindow(*program);
-        QVERIFY(adjMode);
-        frmMain* tool = memoryTool(*adjMode);
-        QVERIFY(tool);
+        QVERIFY(openFactoryWindows());
         for (int page : {50, 51, 52}) press(tool->chkFlashPage[page]);
         const QString part =
             QStringLiteral("\nThe radio may now hold part of the new data: writing again completes it.");
@@ -218,10 +218,7 @@ class TransferEndingTest : public QObject {
     // end failed, naming the port that would not open and its reason.
     void aRefusedPortEndsTheTransferWithItsReason() {
         start(3);
-        frmAdjMode* adjMode = openAlignmentWindow(*program);
-        QVERIFY(adjMode);
-        frmMain* tool = memoryTool(*adjMode);
-        QVERIFY(tool);
+        QVERIFY(openFactoryWindows());
         press(tool->chkFlashPage[50]);
         HeldPort held(radio->devicePath());
         QVERIFY(held.held());
@@ -254,10 +251,7 @@ class TransferEndingTest : public QObject {
     // read, each in panel 1.
     void aSilentRadioFailsAKeyAPowerValueAndARead() {
         start(3);
-        frmAdjMode* adjMode = openAlignmentWindow(*program);
-        QVERIFY(adjMode);
-        frmMain* tool = memoryTool(*adjMode);
-        QVERIFY(tool);
+        QVERIFY(openFactoryWindows());
         pressWithCode(adjMode->cmdKey, std::string(align::codes::kAlignment) + align::codes::kKeypadWord);
         align::ui::frmVitualKey* keys = align::ui::frmVitualKey::existing();
         QVERIFY(keys && keys->isVisible());
