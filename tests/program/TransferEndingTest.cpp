@@ -113,7 +113,7 @@ class TransferEndingTest : public QObject {
     // panel 1, that the write failed, why, and that writing again completes
     // the radio; the memory tool window, opened afterwards, tells the whole
     // account. A good read leaves the warning standing, a good write takes
-    // it away.
+    // it away; the memory tool's own page write cut so says the same.
     void aCutAlignmentWriteSaysWhatTheRadioHolds_data() {
         QTest::addColumn<int>("lang");
         QTest::addColumn<QString>("panel");
@@ -161,6 +161,14 @@ class TransferEndingTest : public QObject {
         QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
         QCOMPARE(noticePanel().text(), ready);
         QVERIFY(noticePanel().toolTip().isEmpty());
+
+        // The memory tool window's own page write, cut the same way, ends the
+        // same way: the alignment pages the write left ticked.
+        QVERIFY(tool->chkFlashPage[50]->isChecked() && tool->chkFlashPage[52]->isChecked());
+        radio->injectFault(Fault::Silence, 0x39, 0, -1, 52);
+        press(tool->cmdWriteFlash);
+        QCOMPARE(tool->lblComStatus->text(), status);
+        QCOMPARE(noticePanel().text(), panel);
         QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
     }
 
