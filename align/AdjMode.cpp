@@ -1,9 +1,11 @@
 #include "align/AdjMode.h"
 
 #include "app/DataFile.h"
+#include "app/FaceText.h"
 #include "app/Settings.h"
 #include "app/Shell.h"
 #include "link/Engine.h"
+#include "link/Outcome.h"
 #include "link/PortChoice.h"
 #include "link/Protocol.h"
 #include "model/Bands.h"
@@ -42,7 +44,10 @@ void AdjModeFieldChanged(AlignState& a, radiolink::LinkState& link, model::Image
     if (control != Control::cboPwrAdj || w.chkOnlineAdj.Value != 1) return;
     DisabledWhileBusy busy(c);
     windows().AdjModeChanged();
-    radiolink::SendPowerAdjCmd(link, index == 0 ? 1 : 0, static_cast<std::uint8_t>(value));
+    const radiolink::LinkTask task{app::text(app::TextKey::LinkPowerNotSent, std::to_string(value))};
+    radiolink::RunTask(link, task, [&] {
+        return radiolink::SendPowerAdjCmd(link, index == 0 ? 1 : 0, static_cast<std::uint8_t>(value));
+    });
 }
 
 void chkBps_Click(AlignState& a, radiolink::LinkState& link, int value) {
@@ -56,6 +61,7 @@ void chkBps_Click(AlignState& a, radiolink::LinkState& link, int value) {
 void chkExitTryCom_Click(AlignState& a, radiolink::LinkState& link, int value) {
     AdjMode(a).chkExitTryCom.Value = static_cast<std::int16_t>(value);
     link.ComStop = value == 1 ? -1 : 0;
+    link.ComStopByExitTry = value == 1;
 }
 
 void AdjModeLoad(AlignState& a, const radiolink::LinkState& link) {
@@ -63,7 +69,10 @@ void AdjModeLoad(AlignState& a, const radiolink::LinkState& link) {
 }
 
 void AdjModeUnload(AlignState& a, radiolink::LinkState& link) {
-    if (a.frmAdjMode && a.frmAdjMode->chkExitTryCom.Value == 1) link.ComStop = 0;
+    if (a.frmAdjMode && a.frmAdjMode->chkExitTryCom.Value == 1) {
+        link.ComStop = 0;
+        link.ComStopByExitTry = false;
+    }
     a.frmAdjMode.reset();
 }
 
@@ -132,14 +141,22 @@ void chkAutoShowFlash_Click(AlignState& a, int value) {
 
 void AdjReadRadio(radiolink::LinkState& link, model::ModelState& m) {
     link.FreMode = 0;
-    radiolink::ReadRadio(link, m.IicDat);
+    radiolink::RunTask(link, radiolink::ReadTask(), [&] {
+        radiolink::ReadRadio(link, m.IicDat);
+        return true;
+    });
     model::SoftDisplay(m);
 }
 
 radiolink::WriteFirmware AdjWriteRadio(radiolink::LinkState& link, radiolink::FirmwareState& fw,
                                        model::ModelState& m) {
     link.FreMode = 0;
-    return radiolink::WriteRadio(link, fw, m.IicDat);
+    radiolink::WriteFirmware result;
+    radiolink::RunTask(link, radiolink::PageWriteTask(), [&] {
+        result = radiolink::WriteRadio(link, fw, m.IicDat);
+        return true;
+    });
+    return result;
 }
 
 void AdjReadDataFile(const std::string& path, model::ModelState& m) {

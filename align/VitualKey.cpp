@@ -1,19 +1,22 @@
 #include "align/VitualKey.h"
 
+#include "app/FaceText.h"
 #include "link/Engine.h"
+#include "link/Outcome.h"
 #include "link/Protocol.h"
 
 namespace align {
 namespace {
 
-bool run(AlignState& a, radiolink::LinkState& link, const std::string& script) {
+bool run(AlignState& a, radiolink::LinkState& link, const std::string& key, const std::string& script) {
     VitualKeyWindow& w = VitualKey(a);
     if (radiolink::LinkRefuses(link)) return false;
     bool ran = false;
     {
         DisabledWhileBusy busy(w);
         windows().VitualKeyChanged();
-        ran = radiolink::ComProcSeq(link, script);
+        const radiolink::LinkTask task{app::text(app::TextKey::LinkKeyNotSent, key)};
+        ran = radiolink::RunTask(link, task, [&] { return radiolink::ComProcSeq(link, script); });
     }
     windows().VitualKeyChanged();
     return ran;
@@ -37,12 +40,13 @@ void chkKeyPf_Click(AlignState& a, int index, int value) {
 
 bool cmdKeyPf_Click(AlignState& a, radiolink::LinkState& link, int index) {
     if (index < 0 || index >= static_cast<int>(kSideKeyCaptions.size())) return false;
-    return run(a, link, radiolink::SideKeyScript(link, SideKeyButtonCode(VitualKey(a), index)));
+    return run(a, link, kSideKeyCaptions[index],
+               radiolink::SideKeyScript(link, SideKeyButtonCode(VitualKey(a), index)));
 }
 
 bool cmdKeyMa_Click(AlignState& a, radiolink::LinkState& link, int index) {
     if (index < 0 || index >= static_cast<int>(kMainKeyCaptions.size())) return false;
-    return run(a, link, radiolink::MainKeyScript(link, index));
+    return run(a, link, kMainKeyCaptions[index], radiolink::MainKeyScript(link, index));
 }
 
 } // namespace align

@@ -151,11 +151,48 @@ enum class TextKey {
     LinkWrongAnswer,
     LinkLineClosed,
     LinkStopped,
-    LinkPortNotOpened,    // %1 the port number; the port's own reason may follow
-    LinkUnknownModel,     // %1 the model code the radio reported
-    LinkPartWritten,      // after a write that sent pages: the radio may hold part of them
-    LinkPartWrittenShort, // the same in the main window's status panel, with its lead
-    InternalFault,        // why an operation failed when the program itself is at fault
+    LinkPortNotOpened,     // %1 the port number; the port's own reason may follow
+    LinkUnknownModel,      // %1 the model code the radio reported
+    LinkPartWritten,       // after a write that sent pages: the radio may hold part of them
+    LinkPartWrittenShort,  // the same in the main window's status panel, with its lead
+    LinkStoppedByExitTry,  // the alignment window's stop box 退出尝试 stopped it
+    LinkPowerNotSent,      // the head of a failed online power value: %1 the value
+    LinkKeyNotSent,        // the head of a failed key of the keypad: %1 the key
+    SerialListUsedUpShort, // SerialListUsedUp in the main window's status panel
+    // The memory tool window's status mark: its tip after a failure and
+    // after a refusal (a success keeps the window's fixed caption).
+    ToolMarkFailed,
+    ToolMarkRefused,
+    // The flash tools' own notices and refusals (flashtool/FlashTexts.h).
+    ToolHexLoaded,
+    ToolBadInterval,
+    ToolRamListsEmpty,
+    ToolCellTooBig,
+    ToolCellNotEditable,
+    ToolHexLinePrefix, // a HEX file's line: prefix, the line number, suffix, the reason
+    ToolHexLineSuffix,
+    ToolHexFilePrefix, // the HEX file as a whole: prefix, the reason
+    ToolHexNoColon,
+    ToolHexNotHex,
+    ToolHexWrongLength,
+    ToolHexBadChecksum,
+    ToolHexPastEnd,
+    ToolHexUpperNotZero,
+    ToolHexBadAddressRecord,
+    ToolHexEndWithData,
+    ToolHexUnknownType, // the record type follows
+    ToolHexNoEndRecord,
+    ToolHexTooManyLines,
+    ToolHexFileTooLarge,
+    ToolFillBadValue,
+    ToolFillValueTooBig,
+    ToolFillBadStart, // the target's last address follows
+    ToolFillBadEnd,
+    ToolNoIdentity,
+    ToolBadModelCode, // the code follows
+    ToolBadVersion,   // the version byte follows
+    ToolNoInputChosen,
+    InternalFault, // why an operation failed when the program itself is at fault
     // The settings file (%1) a start found without the channel grid's layout;
     // a line per section given back follows.
     SettingsRestored,

@@ -176,9 +176,12 @@ void FlashSoftWindow::cboSoftFileAddr_Click(int index) {
 }
 
 ConvertOutcome FlashSoftWindow::cmdSoftConvert_Click() {
-    if (cboSoftFileAddr < 0) return {false, texts::NoInputChosen, std::nullopt};
-    ConvertOutcome outcome = SoftConvert(cboSoftFileAddrItems[cboSoftFileAddr], cboSaveAddr, fw_);
-    if (outcome.fields) converted = *outcome.fields;
+    ConvertOutcome outcome = cboSoftFileAddr < 0
+                                 ? ConvertOutcome{false, texts::NoInputChosen, std::nullopt}
+                                 : SoftConvert(cboSoftFileAddrItems[cboSoftFileAddr], cboSaveAddr, fw_);
+    // The fields shown are those of the file just converted, none after a
+    // refused one: never the last good file's beside another path.
+    converted = outcome.fields.value_or(SoftFields{});
     changed();
     if (outcome.ok) platform::desktop().OpenDocument(cboSaveAddr);
     return outcome;

@@ -76,7 +76,8 @@ class FlashSoftWindow : public radiolink::FirmwareWindow {
 
     void cboSoftFileAddr_Click(int index);
     // Converts the chosen input into cboSaveAddr and opens the output with
-    // the desktop's open call; the outcome says what was wrong.
+    // the desktop's open call; the outcome says what was wrong. The fields
+    // show the file's, or nothing when the file was refused.
     ConvertOutcome cmdSoftConvert_Click();
 
     // radiolink::FirmwareWindow; the window is created hidden first when it

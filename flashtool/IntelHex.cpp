@@ -67,7 +67,7 @@ std::optional<std::string> readLine(std::string_view text, Line& out) {
 
 std::string HexError::text() const {
     if (line == 0) return std::string(texts::HexFilePrefix) + reason;
-    return texts::HexLinePrefix + std::to_string(line) + texts::HexLineSuffix + reason;
+    return std::string(texts::HexLinePrefix) + std::to_string(line) + texts::HexLineSuffix + reason;
 }
 
 std::vector<std::string> SplitHexLines(std::string_view text) {
@@ -89,7 +89,7 @@ HexFile ReadHexFile(const std::string& path) {
     HexFile file;
     platform::Bytes bytes;
     if (platform::IoResult r = platform::readFile(path, bytes, HexFileLimit + 1); !r) {
-        file.error = app::IoText(r, texts::Language);
+        file.error = app::IoText(r);
     } else if (bytes.size() > HexFileLimit) {
         file.error = HexError{0, texts::FileTooLarge}.text();
     } else {

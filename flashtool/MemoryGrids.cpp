@@ -10,11 +10,25 @@
 namespace flashtool {
 namespace {
 
-void showRam(GridState& g, std::uint32_t first, std::uint32_t last) {
+// The tip box shows the current value of its cell: built again when the
+// cell is among first..last.
+void followTip(ToolState& t, int grid, std::uint32_t first, std::uint32_t last) {
+    if (!t.tipCell || t.tipCell->grid != grid || t.tipCell->address < first || t.tipCell->address > last)
+        return;
+    const std::string text = CellText(t, grid, t.tipCell->address);
+    if (text.empty()) return;
+    std::string tip = CellTipText(t.tipCell->address, text);
+    if (tip == t.txtAddrNote) return;
+    t.txtAddrNote = std::move(tip);
+    view().TipChanged();
+}
+
+void showRam(ToolState& t, GridState& g, std::uint32_t first, std::uint32_t last) {
     last = std::min(last, g.shape.size - 1);
     if (first > last) return;
     std::fill(g.shown.begin() + first, g.shown.begin() + last + 1, true);
     view().GridChanged(g.shape.grid, first, last);
+    followTip(t, g.shape.grid, first, last);
 }
 
 void makeCurrent(GridState& g, Cell cell) {
@@ -24,9 +38,14 @@ void makeCurrent(GridState& g, Cell cell) {
 
 } // namespace
 
-void ShowStatus(ToolState& t, const std::string& text) {
+void ShowStatus(ToolState& t, const std::string& text, radiolink::StatusMark mark) {
     t.link.frmMain.lblComStatus = text;
+    t.link.frmMain.imgComOk = mark;
     view().WindowChanged();
+}
+
+void Refuse(ToolState& t, const std::string& why) {
+    ShowStatus(t, why, radiolink::StatusMark::Refusal);
 }
 
 std::string CellText(const ToolState& t, int grid, std::uint32_t address) {
@@ -36,24 +55,26 @@ std::string CellText(const ToolState& t, int grid, std::uint32_t address) {
     return ByteText(t.bytes(grid)[address]);
 }
 
-void RefreshFlashRange(ToolState&, std::uint32_t first, std::uint32_t last) {
+void RefreshFlashRange(ToolState& t, std::uint32_t first, std::uint32_t last) {
     last = std::min<std::uint32_t>(last, 0xFFFF);
-    if (first <= last) view().GridChanged(radiolink::GridFlash, first, last);
+    if (first > last) return;
+    view().GridChanged(radiolink::GridFlash, first, last);
+    followTip(t, radiolink::GridFlash, first, last);
 }
 
 void ShowInRamGrid(ToolState& t, std::uint32_t first, std::uint32_t last) {
-    showRam(t.inRam, first, last);
+    showRam(t, t.inRam, first, last);
 }
 
 void ShowExtRamGrid(ToolState& t, std::uint32_t first, std::uint32_t last) {
-    showRam(t.extRam, first, last);
+    showRam(t, t.extRam, first, last);
 }
 
 void RefreshGridRange(ToolState& t, int grid, std::uint32_t first, std::uint32_t last) {
     if (grid == radiolink::GridFlash) {
         RefreshFlashRange(t, first, last);
     } else if (GridState* g = t.grid(grid)) {
-        showRam(*g, first, last);
+        showRam(t, *g, first, last);
     }
 }
 
@@ -85,10 +106,14 @@ CellEdit EditCell(ToolState& t, int grid, int row, int col, std::string_view tex
     const bool editable = *a >= g->shape.editFirst && *a <= g->shape.editLast;
     if (!value || !editable) {
         // The cell shows its byte again; the status says why.
-        ShowStatus(t, editable ? texts::CellTooBig : texts::CellNotEditable);
+        Refuse(t, editable ? texts::CellTooBig : texts::CellNotEditable);
         return {false, before};
     }
     t.bytes(grid)[*a] = *value;
+    // The status follows the last edit: a refusal before it is over.
+    if (t.link.frmMain.imgComOk == radiolink::StatusMark::Refusal)
+        ShowStatus(t, {}, radiolink::StatusMark::None);
+    t.tipCell = TipCell{grid, *a};
     RefreshGridRange(t, grid, *a, *a);
     if (grid == radiolink::GridFlash) platform::host<app::AlignmentDisplayHost>().AdjParaShow();
     return {true, CellText(t, grid, *a)};
@@ -124,6 +149,7 @@ std::optional<std::string> CellTipHint(ToolState& t, int grid, int row, int col)
     g->current = {row, col};
     const std::string text = CellText(t, grid, *a);
     if (text.empty()) return std::nullopt;
+    t.tipCell = TipCell{grid, *a};
     std::string tip = CellTipText(*a, text);
     if (tip != t.txtAddrNote) {
         t.txtAddrNote = std::move(tip);

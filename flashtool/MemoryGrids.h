@@ -12,14 +12,18 @@
 
 namespace flashtool {
 
+// The window's status line shows text, with the mark beside it.
+void ShowStatus(ToolState& t, const std::string& text, radiolink::StatusMark mark);
+// The status says why what the user asked was not done.
+void Refuse(ToolState& t, const std::string& why);
+
 // The text of the cell of address a: flash always the image byte, a RAM
 // grid its byte once shown, else "".
-// The window's status line shows text.
-void ShowStatus(ToolState& t, const std::string& text);
-
 std::string CellText(const ToolState& t, int grid, std::uint32_t address);
 
 // Range refresh of the flash grid after image bytes first..last changed.
+// Here, and after the RAM bytes below, the tip box shows the current value
+// of its cell when that cell is among them.
 void RefreshFlashRange(ToolState& t, std::uint32_t first, std::uint32_t last);
 // The RAM bytes first..last into their cells.
 void ShowInRamGrid(ToolState& t, std::uint32_t first, std::uint32_t last);
@@ -41,8 +45,9 @@ struct CellEdit {
 // it in two digits ("5" shows "05", an emptied cell stores 0 and shows
 // "00"). A value above 0xFF, or a cell outside the grid's edit range (the
 // internal RAM grid takes 0x30-0xFF), is refused: nothing is stored, the
-// cell keeps its text and the tool window's status says why. A flash edit
-// then runs the alignment display.
+// cell keeps its text and the tool window's status says why. A byte
+// stored takes such a refusal out of the status, and the tip box shows the
+// cell. A flash edit then runs the alignment display.
 CellEdit EditCell(ToolState& t, int grid, int row, int col, std::string_view text);
 
 // RefreshGridFlash: compares the image with FlashShadow, takes the changed
@@ -59,7 +64,8 @@ FlashScan RefreshGridFlash(ToolState& t);
 // GridFlashCellTipHint and its RAM twins: for a data cell, makes it current
 // and, unless it is empty, builds its tip into the tip box and returns it
 // (for the grid's tool tip); the view hears of the tip only when its text
-// changed. Header cells do nothing.
+// changed. The tip box then follows that cell's value. Header cells do
+// nothing.
 std::optional<std::string> CellTipHint(ToolState& t, int grid, int row, int col);
 
 // The HEX loader's display step after a load that filled 0..count: only

@@ -121,18 +121,19 @@ FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
     const std::uint32_t top = TargetLastAddr(d.optGridFlashRam);
     const std::optional<std::uint8_t> value = FillValueOf(d.txtFillData, d.cboFillData);
     if (!value) {
-        out.message = rawValueOf(d.txtFillData, d.cboFillData) ? texts::FillValueTooBig : texts::FillBadValue;
+        out.message = rawValueOf(d.txtFillData, d.cboFillData) ? std::string(texts::FillValueTooBig)
+                                                               : std::string(texts::FillBadValue);
         return out;
     }
     const std::optional<std::uint32_t> start = hexValue(d.txtStartAddr), end = hexValue(d.txtEndAddr);
     char range[8];
     std::snprintf(range, sizeof range, "%X", static_cast<unsigned>(top));
     if (!start || *start > top) {
-        out.message = texts::FillBadStart + std::string(range);
+        out.message = std::string(texts::FillBadStart) + range;
         return out;
     }
     if (!end || *end > top) {
-        out.message = texts::FillBadEnd + std::string(range);
+        out.message = std::string(texts::FillBadEnd) + range;
         return out;
     }
     out.filled = true;

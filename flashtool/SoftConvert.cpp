@@ -85,13 +85,13 @@ ConvertOutcome SoftConvert(const std::string& input, const std::string& output,
     const std::string& name = fw.SoftModelTbl[code][0];
     if (const std::string folder = parentOf(output); !folder.empty()) {
         if (platform::IoResult r = platform::makeFolder(folder); !r) {
-            out.message = app::IoText(r, texts::Language);
+            out.message = app::IoText(r);
             return out;
         }
     }
     const auto entries = SoftConvertEntries(lines, out.fields->code, out.fields->version, name);
     if (platform::IoResult r = platform::IniFile::writeSection(output, SoftConvertSection, entries); !r) {
-        out.message = app::IoText(r, texts::Language);
+        out.message = app::IoText(r);
         return out;
     }
     out.ok = true;

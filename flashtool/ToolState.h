@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,12 @@ struct GridState {
 
 enum FillTarget { FillFlash = 0, FillInRam = 1, FillExtRam = 2 };
 
+// The cell whose tip the tip box shows.
+struct TipCell {
+    int grid;
+    std::uint32_t address;
+};
+
 struct ToolState {
     ToolState(model::Image& image, radiolink::LinkState& link) : image(image), link(link) {}
     ToolState(const ToolState&) = delete;
@@ -68,6 +75,7 @@ struct ToolState {
     model::Image FlashShadow{};
 
     std::string txtAddrNote; // the tip box
+    std::optional<TipCell> tipCell;
     std::string cmdFlashPageAllCaption = texts::SelectAll;
     std::string lblFileName;
     int cboFlashPage = 63;       // page list "0"-"63"

@@ -6,6 +6,7 @@
 #include "flashtool/MemoryGrids.h"
 #include "link/Engine.h"
 #include "link/FlashTransfer.h"
+#include "link/Outcome.h"
 #include "link/PortChoice.h"
 #include "link/RamTransfer.h"
 #include "link/SerialHost.h"
@@ -59,7 +60,7 @@ bool isInternal(RamList list) {
 bool ramListsReady(ToolState& t, RamList list) {
     const ListPair pair = pairOf(list);
     if (t.ramListsFilled && t.link.frmMain.*pair.first >= 0 && t.link.frmMain.*pair.last >= 0) return true;
-    ShowStatus(t, texts::RamListsEmpty);
+    Refuse(t, texts::RamListsEmpty);
     return false;
 }
 
@@ -94,6 +95,7 @@ bool CloseToolWindow(ToolState& t) {
     w = fresh;
     for (GridState* g : {&t.flash, &t.inRam, &t.extRam}) resetGrid(*g);
     t.txtAddrNote.clear();
+    t.tipCell.reset();
     t.cmdFlashPageAllCaption = texts::SelectAll;
     t.lblFileName.clear();
     t.cboFlashPage = 63;
@@ -115,11 +117,13 @@ void cmdFlashPageAll_Click(ToolState& t) {
 }
 
 void cmdReadFlash_Click(ToolState& t) {
-    radiolink::ComReadFlash(t.link, t.image);
+    radiolink::RunTask(t.link, radiolink::ReadTask(),
+                       [&] { return radiolink::ComReadFlash(t.link, t.image); });
 }
 
 void cmdWriteFlash_Click(ToolState& t) {
-    radiolink::ComWriteFlash(t.link, t.image);
+    radiolink::RunTask(t.link, radiolink::PageWriteTask(),
+                       [&] { return radiolink::ComWriteFlash(t.link, t.image); });
 }
 
 bool chkAutoWr_Click(ToolState& t, int value) {
@@ -133,7 +137,7 @@ bool chkAutoWr_Click(ToolState& t, int value) {
     const std::optional<int> interval = radiolink::AutoWriteInterval(t.link.frmMain.txtWrInterval);
     if (!interval) {
         t.chkAutoWr = 0;
-        ShowStatus(t, texts::BadInterval);
+        Refuse(t, texts::BadInterval);
         return false;
     }
     t.chkAutoWr = 1;
@@ -194,16 +198,22 @@ void RamListChosen(ToolState& t, RamList list, int index) {
 }
 
 void cmdWrInRam_Click(ToolState& t) {
-    if (ramListsReady(t, WrInRamFir)) radiolink::ComWriteInRam(t.link);
+    if (ramListsReady(t, WrInRamFir))
+        radiolink::RunTask(t.link, radiolink::RamWriteTask(),
+                           [&] { return radiolink::ComWriteInRam(t.link); });
 }
 void cmdRdInRam_Click(ToolState& t) {
-    if (ramListsReady(t, RdInRamFir)) radiolink::ComReadInRam(t.link);
+    if (ramListsReady(t, RdInRamFir))
+        radiolink::RunTask(t.link, radiolink::ReadTask(), [&] { return radiolink::ComReadInRam(t.link); });
 }
 void cmdWrExtRam_Click(ToolState& t) {
-    if (ramListsReady(t, WrExtRamFir)) radiolink::ComWriteExtRam(t.link);
+    if (ramListsReady(t, WrExtRamFir))
+        radiolink::RunTask(t.link, radiolink::RamWriteTask(),
+                           [&] { return radiolink::ComWriteExtRam(t.link); });
 }
 void cmdRdExtRam_Click(ToolState& t) {
-    if (ramListsReady(t, RdExtRamFir)) radiolink::ComReadExtRam(t.link);
+    if (ramListsReady(t, RdExtRamFir))
+        radiolink::RunTask(t.link, radiolink::ReadTask(), [&] { return radiolink::ComReadExtRam(t.link); });
 }
 
 void sstabData_Click(ToolState& t, int tab) {
@@ -229,7 +239,7 @@ platform::IoResult GenerateDatFolder() {
 
 bool LoadHexFile(ToolState& t, const std::string& path) {
     auto refuse = [&](const std::string& why) {
-        ShowStatus(t, why);
+        Refuse(t, why);
         platform::dialogs().message(why, texts::NoticeTitle, platform::Buttons::Ok,
                                     platform::Icon::Exclamation);
         return false;
@@ -241,13 +251,13 @@ bool LoadHexFile(ToolState& t, const std::string& path) {
     ShowLoadedImage(t, model::map::FlashLastAddr);
     t.lblFileName = texts::FileNameLabel + path;
     t.link.frmMain.cmdWriteFlash.Enabled = true;
-    ShowStatus(t, texts::HexLoaded);
+    ShowStatus(t, texts::HexLoaded, radiolink::StatusMark::None);
     return true;
 }
 
 bool cmdReadDat_Click(ToolState& t) {
     // Without the folder the dialog opens elsewhere; the status says why.
-    if (platform::IoResult r = GenerateDatFolder(); !r) ShowStatus(t, app::IoText(r, texts::Language));
+    if (platform::IoResult r = GenerateDatFolder(); !r) Refuse(t, app::IoText(r));
     platform::FileRequest request;
     request.filter = texts::HexFilter;
     request.initialDir = TestModeFolderPath();

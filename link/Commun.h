@@ -6,6 +6,7 @@
 #include "app/ErrorReporter.h"
 #include "link/FirmwareTable.h"
 #include "link/LinkState.h"
+#include "link/Outcome.h"
 #include "link/RadioRoads.h"
 #include "model/Model.h"
 #include "platform/Host.h"
@@ -37,18 +38,8 @@ struct CommunWriteResult {
     SerialStep serial = SerialStep::None;
 };
 
-// Why a road failed, for the user in the interface language: the road's
-// failure text ("Read Failed", "Write Fail"), the reason (ComFailWhy, with
-// the port's own when it would not open, or the run-time error's) and,
-// after a write that sent the radio a page, that the radio may now hold
-// part of the new data and that writing again completes it. `notice` is
-// the dialog's account, `panel` the short one for the main window's status
-// panel. thrown: what the road threw, if it threw (its reason is told only
-// for an unknown model; anything else thrown leaves the line no reason).
-struct RoadFailure {
-    std::string notice;
-    std::string panel;
-};
+// Why a read or write of the dialog failed (link/Outcome.h), with
+// "Read Failed" or "Write Fail" as what failed.
 RoadFailure DescribeRoadFailure(const LinkState& s, bool write, const app::Caught* thrown = nullptr);
 
 // Reads the frequency page set and shows the image in the channel window,

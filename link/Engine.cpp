@@ -182,11 +182,18 @@ int ReplyBudget(int c) {
     return 500 + 10 * (c % 5);
 }
 
-void ShowComStatus(LinkState& s, const std::string& text) {
+void ShowComStatus(LinkState& s, const std::string& text, StatusMark mark) {
     s.frmMain.lblComStatus = text;
+    s.frmMain.imgComOk = mark;
     s.frmCommun.lblComStatus = text;
     ToolWindowChanged(s);
     CommunChanged(s);
+}
+
+void ShowRunEnd(LinkState& s, int successText, int failureText) {
+    const bool good = s.ComFail == 0;
+    ShowComStatus(s, app::text(good ? successText : failureText),
+                  good ? StatusMark::Success : StatusMark::Failure);
 }
 
 void ConvComCode(LinkState& s, const std::string& script) {
@@ -334,9 +341,11 @@ void DelayNms(LinkState& s, int ms) {
 }
 
 bool OpenRunPort(LinkState& s) {
+    const std::int16_t port = s.ComPortNo; // the port dialog may choose another
     OpenCom(s);
     if (s.ComPortErr != -1) return true;
     FailExchange(s, FailWhy::PortNotOpened);
+    s.ComFailPort = port;
     return false;
 }
 
@@ -416,7 +425,7 @@ bool ComProcSeq(LinkState& s, const std::string& script) {
     };
     auto end = [&s] {
         CloseRun(s);
-        ShowComStatus(s, app::text(s.ComFail == 0 ? kTextComSuccess : kTextComFailed));
+        ShowRunEnd(s, kTextComSuccess, kTextComFailed);
         s.frmMain.cmdWriteFlash.Enabled = true;
         s.ComBusy = 0;
         ToolWindowChanged(s);

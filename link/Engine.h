@@ -102,7 +102,10 @@ void CloseRun(LinkState& s);
 // ComBusy set.
 void RunThenEnd(LinkState& s, const std::function<void()>& body, const std::function<void()>& end);
 
-// Status text of the tool window and the read/write dialog.
-void ShowComStatus(LinkState& s, const std::string& text);
+// Status text of the tool window and the read/write dialog; mark: what the
+// tool window marks beside it.
+void ShowComStatus(LinkState& s, const std::string& text, StatusMark mark = StatusMark::None);
+// The end status of a run: the success text or the failure text by ComFail.
+void ShowRunEnd(LinkState& s, int successText, int failureText);
 
 } // namespace radiolink

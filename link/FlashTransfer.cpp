@@ -192,7 +192,7 @@ bool ComWriteFlash(LinkState& s, const model::Image& image) {
     };
     auto end = [&s] {
         CloseRun(s);
-        ShowComStatus(s, text(s.ComFail == 0 ? kTextWriteSuccessful : kTextWriteFailed));
+        ShowRunEnd(s, kTextWriteSuccessful, kTextWriteFailed);
         s.frmMain.cmdWriteFlash.Enabled = true;
         enableFixedBoxes(s, true);
         restartAutoWrite(s);
@@ -265,7 +265,7 @@ bool ComReadFlash(LinkState& s, model::Image& image) {
         if (lastRead >= 0)
             platform::host<app::FlashGridHost>().RefreshFlashRange(firstRead * kPage,
                                                                    lastRead * kPage + kPage - 1);
-        ShowComStatus(s, text(s.ComFail == 0 ? kTextReadSuccessful : kTextReadFailed));
+        ShowRunEnd(s, kTextReadSuccessful, kTextReadFailed);
         s.frmMain.cmdReadFlash.Enabled = true;
         restartAutoWrite(s);
         s.ComBusy = 0;

@@ -49,15 +49,15 @@ class ToolWindowHost {
 };
 
 // The main window's status panels: panel 2 ("COM" and the port in use), and
-// panel 1 after a read or write of the read/write dialog. Implemented by the
-// main window (shell/ui), which registers itself.
+// panel 1 after a link operation of any window (radiolink::TellEnding).
+// Implemented by the main window (shell/ui), which registers itself.
 class PortPanelHost {
   public:
     virtual ~PortPanelHost() = default;
     virtual void ComPortShown(int /*port*/) {}
-    // Why the dialog's last read or write failed: text in the panel, until a
-    // good one; detail, the whole account, as its tip. Both empty after a
-    // good read or write.
+    // How the last link operation failed, or what a good one left to keep
+    // in sight: text in the panel, until a good one; detail, the whole
+    // account, as its tip. Both empty after a good operation.
     virtual void LinkFailureShown(const std::string& /*text*/, const std::string& /*detail*/) {}
 };
 

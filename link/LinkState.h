@@ -39,6 +39,8 @@ struct LinkState {
     Flag ComBusy = 0;
     Flag ComPortErr = 0;
     FailWhy ComFailWhy = FailWhy::None; // set with every ComFail = -1 of an exchange
+    std::int16_t ComFailPort = 0;       // the port that would not open (PortNotOpened)
+    bool ComStopByExitTry = false;      // ComStop -1 is the alignment window's 退出尝试
     bool ComPortChosen = false;         // the user chose a port after the last failed open
     std::uint8_t ComSumHi = 0;
     std::uint8_t ComSumLo = 0;
@@ -65,6 +67,8 @@ struct LinkState {
     std::array<std::uint8_t, 256> WireTbl1{}, WireTbl2{}, WireTbl3{};
     std::int16_t ComPercent = 0; // 0-100
     bool WritePagesSent = false; // the last flash write sent the radio a page
+    // Status panel 1 tells of a write cut short (radiolink::TellEnding).
+    bool PanelWarnsPartialWrite = false;
     std::array<std::uint8_t, 256> InRamDat{};
     std::array<std::uint8_t, 2816> ExtRamDat{};
 

@@ -127,8 +127,10 @@ bool transfer(LinkState& s, const RamMember& m) {
     };
     auto end = [&] {
         CloseRun(s);
-        ShowComStatus(s, text(m.read ? (s.ComFail == 0 ? kTextReadSuccessful : kTextReadFailed)
-                                     : (s.ComFail == 0 ? kTextWriteSuccessful : kTextWriteFailed)));
+        if (m.read)
+            ShowRunEnd(s, kTextReadSuccessful, kTextReadFailed);
+        else
+            ShowRunEnd(s, kTextWriteSuccessful, kTextWriteFailed);
         (w.*m.button).Enabled = true;
         ToolWindowChanged(s);
         s.ComBusy = 0;

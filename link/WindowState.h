@@ -39,13 +39,19 @@ struct PageBox : CheckBox {
 // Grids of the tool window as MarkGridCells numbers them.
 enum Grid { GridFlash = 1, GridInRam = 2, GridExtRam = 3 };
 
+// What the tool window's status text tells, for the mark beside it: nothing
+// to mark (a step of a run, a plain notice), a success, a failure, or a
+// refusal of what the user asked (nothing was done).
+enum class StatusMark { None, Success, Failure, Refusal };
+
 // frmMain's controls that the link reads and sets.
 struct ToolWindow {
     CheckBox chkStopCom{0, false, true};
     Button cmdReadFlash;
     Button cmdWriteFlash;
-    std::string lblBpsDat;    // line settings of the last attempt
-    std::string lblComStatus; // the link's status text
+    std::string lblBpsDat;                  // line settings of the last attempt
+    std::string lblComStatus;               // the link's status text
+    StatusMark imgComOk = StatusMark::None; // the mark beside it
     std::string cmdPortCaption;
     int cboComBps = 6; // ListIndex of the baud list
 

@@ -1,6 +1,7 @@
 #include "flashtool/ui/frmMain.h"
 
 #include "app/ErrorReporter.h"
+#include "app/ui/Face.h"
 #include "app/ui/GuardedThenShown.h"
 #include "flashtool/ToolWindowLogic.h"
 #include "flashtool/ui/FactoryLook.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QStyle>
 
 namespace flashtool::ui {
 namespace {
@@ -43,6 +45,36 @@ void showPageBox(QCheckBox* b, const radiolink::PageBox& box) {
     QPalette palette = b->palette();
     palette.setColor(QPalette::Window, back);
     b->setPalette(palette);
+}
+
+// The mark beside the status: a tick only beside a success, a warning
+// beside a refusal, an error beside a failure, nothing while a transfer
+// runs; its tip says which.
+void showMark(QLabel* mark, radiolink::StatusMark kind) {
+    using radiolink::StatusMark;
+    QStyle::StandardPixmap icon = QStyle::SP_DialogApplyButton;
+    QString tip;
+    switch (kind) {
+    case StatusMark::Success:
+        tip = QString::fromUtf8(texts::ComOkTip);
+        break;
+    case StatusMark::Failure:
+        icon = QStyle::SP_MessageBoxCritical;
+        tip = app::face(app::TextKey::ToolMarkFailed);
+        break;
+    case StatusMark::Refusal:
+        icon = QStyle::SP_MessageBoxWarning;
+        tip = app::face(app::TextKey::ToolMarkRefused);
+        break;
+    case StatusMark::None:
+        break;
+    }
+    // Set only when it changes, as the link shows every step of a transfer.
+    const QVariant shown(static_cast<int>(kind));
+    if (mark->property("mark") == shown) return;
+    mark->setProperty("mark", shown);
+    mark->setPixmap(kind == StatusMark::None ? QPixmap() : mark->style()->standardIcon(icon).pixmap(16, 16));
+    mark->setToolTip(tip);
 }
 
 // The write an auto-write starts fails as the button's would; the handler
@@ -127,6 +159,7 @@ void frmMain::ShowState() {
     platform::show(cmdWrExtRam, w.cmdWrExtRam);
     platform::show(cmdRdExtRam, w.cmdRdExtRam);
     platform::show(lblComStatus, w.lblComStatus);
+    showMark(imgComOk, w.imgComOk);
     platform::show(lblBpsDat, w.lblBpsDat.empty() ? "19200,n,8,2" : w.lblBpsDat);
     if (!w.cmdPortCaption.empty()) cmdPort->setText(QString::fromStdString(w.cmdPortCaption));
     platform::show(cboComBps, w.cboComBps);

@@ -79,9 +79,10 @@ void frmMain::buildControls() {
         line->setWordWrap(true);
         line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
+    // The mark beside the status: its room is kept while it shows nothing.
     imgComOk = new QLabel(this);
-    imgComOk->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16, 16));
-    imgComOk->setToolTip(QString::fromUtf8("通信成功"));
+    imgComOk->setObjectName(QStringLiteral("imgComOk"));
+    imgComOk->setFixedSize(16, 16);
 
     auto* status = new QHBoxLayout;
     status->addWidget(chkStopCom);

@@ -7,8 +7,8 @@
 #include "app/ui/FaceFont.h"
 #include "link/Commun.h"
 #include "link/Engine.h"
-#include "link/LinkHosts.h"
 #include "link/LinkTexts.h"
+#include "link/Outcome.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
 #include "platform/ui/Twips.h"
@@ -206,30 +206,25 @@ void frmCommun::beginRoad(QPushButton* button, int waitMs) {
     prgCommunicate->setValue(0);
 }
 
-void frmCommun::runRoad(QPushButton* button, int waitMs, bool write,
-                        const std::function<std::string()>& work) {
+void frmCommun::runRoad(QPushButton* button, int waitMs, bool write, const std::function<Said()>& work) {
     LinkState& s = linkState();
-    PortPanelHost& panel = platform::host<PortPanelHost>();
+    const LinkTask task = write ? PageWriteTask() : ReadTask();
     std::string notice;
-    const auto tell = [&](const RoadFailure& failure) {
-        notice = failure.notice;
-        panel.LinkFailureShown(failure.panel, failure.notice);
-    };
     // The road's failure is told in the dialog and the status panel, not reported.
     const auto failed = [&](const app::Caught& c) {
         s.ComFail = -1;
-        tell(DescribeRoadFailure(s, write, &c));
+        notice = TellEnding(s, task, &c);
         SetStatus(notice);
         DelayNms(s, 750);
         platform::clock().sleepMs(750);
     };
     app::Guarded(app::Unreported, failed, [&] {
         beginRoad(button, waitMs);
-        notice = work();
-        if (s.ComFail == -1) {
-            tell(DescribeRoadFailure(s, write));
-        } else {
-            panel.LinkFailureShown(std::string(), std::string());
+        const Said said = work();
+        notice = TellEnding(s, task);
+        if (notice.empty() && !said.notice.empty()) {
+            notice = said.notice;
+            if (!said.panel.empty()) TellNotice(s, said.panel, said.notice);
         }
         if (!notice.empty()) SetStatus(notice);
         DelayNms(s, 250);
@@ -243,19 +238,24 @@ void frmCommun::runRoad(QPushButton* button, int waitMs, bool write,
 void frmCommun::cmdRead_Click() {
     runRoad(cmdRead, 10, false, [] {
         CommunRead(linkState(), model::state());
-        return std::string();
+        return Said{};
     });
 }
 
 void frmCommun::cmdWrite_Click() {
     runRoad(cmdWrite, 0, true, [] {
         const CommunWriteResult written = CommunWrite(linkState(), radiolink::firmware(), model::state());
-        std::string notice;
+        Said said;
         if (written.firmware.outcome == WriteFirmware::NoBuiltInVersion)
-            notice =
+            said.notice =
                 " - " + app::text(app::TextKey::NoBuiltInFirmware, std::to_string(written.firmware.model));
-        if (written.serial == SerialStep::UsedUp) notice += " - " + app::text(app::TextKey::SerialListUsedUp);
-        return notice.empty() ? notice : app::text(kTextWriteSuccessful) + notice;
+        // The list used up stays in sight once the dialog has gone.
+        if (written.serial == SerialStep::UsedUp) {
+            said.notice += " - " + app::text(app::TextKey::SerialListUsedUp);
+            said.panel = app::text(app::TextKey::SerialListUsedUpShort);
+        }
+        if (!said.notice.empty()) said.notice = app::text(kTextWriteSuccessful) + said.notice;
+        return said;
     });
 }
 
@@ -287,7 +287,9 @@ void frmCommun::noticeOver() {
 }
 
 void frmCommun::chkStopCom_Click() {
-    linkState().ComStop = chkStopCom->isChecked() ? -1 : 0;
+    LinkState& s = linkState();
+    s.ComStop = chkStopCom->isChecked() ? -1 : 0;
+    if (s.ComStop == -1) s.ComStopByExitTry = false; // the stop is this box's
 }
 
 void frmCommun::chkAutoUpdate_Click() {

@@ -64,10 +64,16 @@ class frmCommun : public QDialog {
     void layOut();
     // Busy: flags, button, light and status; the read waits waitMs first.
     void beginRoad(QPushButton* button, int waitMs);
-    // A road: busy, the work (its result a notice to keep on screen), the
-    // closing wait; a failure shows why, here and in the main window's
-    // status panel, until a good road. Then idle again.
-    void runRoad(QPushButton* button, int waitMs, bool write, const std::function<std::string()>& work);
+    // What a good road has to say: a notice to keep on screen, and what of
+    // it the main window's status panel keeps in sight.
+    struct Said {
+        std::string notice;
+        std::string panel;
+    };
+    // A road: busy, the work, the closing wait; a failure shows why, here
+    // and in the main window's status panel (radiolink::TellEnding). Then
+    // idle again.
+    void runRoad(QPushButton* button, int waitMs, bool write, const std::function<Said()>& work);
     // Back to idle; hides at once, or after NoticeMs showing notice.
     void endRoad(QPushButton* button, const std::string& notice);
     void noticeOver();

@@ -10,6 +10,7 @@
 #include "model/Model.h"
 #include "platform/FileIo.h"
 #include "platform/IniFile.h"
+#include "tests/flashtool/HexLines.h"
 #include "tests/flashtool/WindowFixture.h"
 #include "tests/support/QuickClicks.h"
 
@@ -168,6 +169,41 @@ class FirmwareWindowUiTest : public QObject {
         QVERIFY(platform::readTextFile(output.toStdString(), written));
         QVERIFY(written.find("[SoftConvert]") != std::string::npos);
         QVERIFY(written.find("gstrFlashSoft(101, 10, 3585) = \":00000001FF\"") != std::string::npos);
+    }
+
+    // A conversion refused after a good one shows no identity, not the
+    // first file's beside the second file's path, and says where the
+    // identity record is looked for: a file of 32-byte records has none.
+    void aRefusedConversionClearsTheIdentity() {
+        flashtest::ProgramFlashTools program;
+        frmFlashSoft& w = openFirmwareWindow();
+        const auto writeInput = [&](int index, const std::vector<std::string>& lines) {
+            std::string text;
+            for (const std::string& line : lines) text += line + "\r\n";
+            const std::string path = w.cboSoftFileAddr->itemText(index).toStdString();
+            QVERIFY(platform::makeFolder(path.substr(0, path.find_last_of('/'))));
+            QVERIFY(platform::writeFileAtomic(path, text));
+        };
+        writeInput(1, GetFlashSoftHex(101, 10));
+        testsupport::pickFromList(*w.cboSoftFileAddr, 1);
+        QTest::mouseClick(w.cmdSoftConvert, Qt::LeftButton);
+        QVERIFY(program.dialogs.asked.empty());
+        QCOMPARE(w.txtSoftSpe->text(), QStringLiteral("102C146865"));
+
+        std::vector<std::uint8_t> identity(32, 0x00);
+        const std::uint8_t stamp[] = {0x10, 0x2C, 0x14, 0x68, 0x65};
+        std::copy(std::begin(stamp), std::end(stamp), identity.begin());
+        writeInput(2, {flashtest::HexRecordLine(0x1C00, 0, std::vector<std::uint8_t>(32, 0x11)),
+                       flashtest::HexRecordLine(0x1C20, 0, identity), ":00000001FF"});
+        testsupport::pickFromList(*w.cboSoftFileAddr, 2);
+        QTest::mouseClick(w.cmdSoftConvert, Qt::LeftButton);
+        for (QLineEdit* field : {w.txtSoftCode, w.txtSoftVersion, w.txtSoftDay, w.txtSoftSpe})
+            QCOMPARE(field->text(), QString());
+        QCOMPARE(program.dialogs.asked.size(), std::size_t{1});
+        QCOMPARE(
+            program.dialogs.asked[0].text,
+            std::string("HEX file: no identity record: it is looked for as a 16-byte record at 1C20 (a line "
+                        "starting :101C2000); a file written with 32-byte records has none"));
     }
 };
 

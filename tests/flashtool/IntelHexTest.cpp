@@ -226,10 +226,10 @@ TEST_F(HexFileTest, AFileLargerThan4MiBIsRefusedForItsSizeByLoaderAndConverter) 
     EXPECT_TRUE(read.ok) << read.message;
 }
 
-// The factory windows say why a file cannot be used in their own words,
-// whatever the interface language, never in the error report's English.
-TEST_F(HexFileTest, AFileThatCannotBeUsedIsToldInTheWindowsOwnWords) {
-    app::shell().LangIndex = 3;
+// The factory windows say why a file cannot be used in the interface
+// language (here Simplified Chinese), never in the error report's English.
+TEST_F(HexFileTest, AFileThatCannotBeUsedIsToldInTheInterfaceLanguage) {
+    app::shell().LangIndex = 1;
     const std::string missing = home.file("missing.hex");
     const struct {
         std::string path;
@@ -246,7 +246,7 @@ TEST_F(HexFileTest, AFileThatCannotBeUsedIsToldInTheWindowsOwnWords) {
         EXPECT_EQ(dialogs.asked[0].text, c.said);
         EXPECT_EQ(SoftConvert(c.path, home.file("out.txt"), fw).message, c.said);
     }
-    EXPECT_EQ(app::shell().LangIndex, 3);
+    EXPECT_EQ(app::shell().LangIndex, 1);
 
     // The test-mode folder that cannot be made: the dialog opens all the same.
     home.write("生产文件", "a file where the folder belongs");

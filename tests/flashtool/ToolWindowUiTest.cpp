@@ -5,8 +5,10 @@
 // loading again, the RAM lists, the automatic write's interval and the part
 // fill. Screenshots of the three windows on a real X server when
 // TAVORIN_SCREENSHOTS is set.
+#include "app/Shell.h"
 #include "flashtool/FlashSoftWindow.h"
 #include "flashtool/FlashTexts.h"
+#include "flashtool/IntelHex.h"
 #include "flashtool/MemoryGrids.h"
 #include "flashtool/ToolState.h"
 #include "flashtool/ui/FlashTools.h"
@@ -238,6 +240,7 @@ class ToolWindowUiTest : public QObject {
         QFETCH(QString, content);
         QFETCH(QString, error);
         flashtest::ProgramFlashTools program;
+        app::shell().LangIndex = 1; // the refusals in the interface language, here Simplified Chinese
         flashtest::ScribbleImage();
         const model::Image before = model::IicDat();
         frmMain& w = openToolWindow();
@@ -381,6 +384,7 @@ class ToolWindowUiTest : public QObject {
 
     void thePartFillFillsTheChosenMemoryAndRefusesWhatIsNoRange() {
         flashtest::ProgramFlashTools program;
+        app::shell().LangIndex = 1; // the refusals in the interface language, here Simplified Chinese
         flashtest::ScribbleImage();
         frmMain& w = openToolWindow();
         QTest::mouseClick(w.cmdPartFill, Qt::LeftButton);
@@ -423,6 +427,94 @@ class ToolWindowUiTest : public QObject {
         }
         QCOMPARE(painted(*w.vsfgGridFlash, 0xC80F).toString(), QStringLiteral("12"));
         QCOMPARE(program.alignment.shows, 1);
+    }
+
+    // The status and the tip box follow the last action: a refused value
+    // stands in the status with a warning's mark until a byte is stored;
+    // the tip box shows the value its cell holds now, after an edit and
+    // after a HEX load.
+    void theStatusAndTheTipFollowTheLastAction() {
+        flashtest::ProgramFlashTools program;
+        flashtest::ScribbleImage();
+        frmMain& w = openToolWindow();
+        MemoryGrid& g = *w.vsfgGridFlash;
+        QWidget* viewport = g.view()->viewport();
+        const QPoint at = g.view()->visualRect(g.view()->model()->index(2, 5)).center(); // 0x25
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        const auto tipShows = [&](int value) {
+            return w.txtAddrNote->text().startsWith(QString::fromUtf8("0x25 ")) &&
+                   w.txtAddrNote->text().contains(QString::fromUtf8("十进制%1 ").arg(value));
+        };
+        QVERIFY2(tipShows(model::IicDat()[0x25]), qPrintable(w.txtAddrNote->text()));
+        QVERIFY(w.imgComOk->pixmap().isNull()); // nothing happened yet
+
+        typeIntoCell(g, 0x25, QStringLiteral("1FF"));
+        QCOMPARE(w.lblComStatus->text(),
+                 QStringLiteral("The value is above FF: a cell holds one byte. Nothing was written"));
+        QVERIFY(!w.imgComOk->pixmap().isNull());
+        QCOMPARE(w.imgComOk->toolTip(), QStringLiteral("Not done: the status beside says why"));
+
+        typeIntoCell(g, 0x25, QStringLiteral("3C"));
+        QCOMPARE(model::IicDat()[0x25], 0x3C);
+        QCOMPARE(w.lblComStatus->text(), QString());
+        QVERIFY(w.imgComOk->pixmap().isNull());
+        QVERIFY2(tipShows(0x3C), qPrintable(w.txtAddrNote->text()));
+
+        program.home.write("image.hex", JoinLines({HexRecordLine(0x0025, 0, {0x7E}), kEnd}, "\r\n"));
+        program.dialogs.files.push_back(program.home.file("image.hex"));
+        QTest::mouseClick(w.cmdReadDat, Qt::LeftButton);
+        QCOMPARE(model::IicDat()[0x25], 0x7E);
+        QCOMPARE(w.lblComStatus->text(), QStringLiteral("HEX file loaded"));
+        QVERIFY(w.imgComOk->pixmap().isNull()); // a file loaded: no word of the radio
+        QVERIFY2(tipShows(0x7E), qPrintable(w.txtAddrNote->text()));
+    }
+
+    // The memory tool's own refusals in the English interface: the status
+    // and the message box (its title the window's fixed caption) in English.
+    void theRefusalsSpeakTheInterfaceLanguage() {
+        flashtest::ProgramFlashTools program;
+        flashtest::ScribbleImage();
+        const model::Image before = model::IicDat();
+        frmMain& w = openToolWindow();
+        typeIntoCell(*w.vsfgGridFlash, 0x0021, QStringLiteral("1FF"));
+        QCOMPARE(w.lblComStatus->text(),
+                 QStringLiteral("The value is above FF: a cell holds one byte. Nothing was written"));
+
+        std::vector<std::string> many;
+        for (int i = 0; i < 4001; ++i)
+            many.push_back(HexRecordLine(static_cast<std::uint16_t>(i * 16), 0, {1}));
+        many.push_back(kEnd);
+        const struct {
+            const char* file;
+            std::string content;
+            const char* said;
+        } files[] = {
+            {"many.hex", JoinLines(many, "\r\n"), "HEX file: more than 4001 lines"},
+            {"big.hex", std::string(HexFileLimit + 1, ':'),
+             "HEX file: larger than 4 MB: no HEX file of this radio"},
+        };
+        for (const auto& f : files) {
+            program.dialogs.asked.clear();
+            program.home.write(f.file, f.content);
+            program.dialogs.files.push_back(program.home.file(f.file));
+            QTest::mouseClick(w.cmdReadDat, Qt::LeftButton);
+            QCOMPARE(program.dialogs.asked.size(), std::size_t{1});
+            QCOMPARE(program.dialogs.asked[0].text, std::string(f.said));
+            QCOMPARE(program.dialogs.asked[0].title, std::string("提示"));
+            QCOMPARE(w.lblComStatus->text(), QString::fromUtf8(f.said));
+        }
+
+        program.dialogs.asked.clear();
+        QTest::mouseClick(w.cmdPartFill, Qt::LeftButton);
+        frmPartFill& d = *frmPartFill::existing();
+        retype(d.txtStartAddr, QStringLiteral("C8G0"));
+        QTest::mouseClick(d.cmdFillData, Qt::LeftButton);
+        QCOMPARE(program.dialogs.asked.size(), std::size_t{1});
+        QCOMPARE(program.dialogs.asked[0].text,
+                 std::string("The start address is no hex number within 0-FFFF"));
+        QVERIFY(model::IicDat() == before);
     }
 
     // Run under xvfb-run with TAVORIN_SCREENSHOTS set (ctest does).

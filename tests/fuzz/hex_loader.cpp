@@ -90,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(t->lblFileName == "earlier.hex");
         FUZZ_CHECK(!link->frmMain.cmdWriteFlash.Enabled);
         FUZZ_CHECK(watch.gridChanges == 0 && watch.displays == 0);
-        FUZZ_CHECK(link->frmMain.lblComStatus.rfind("HEX文件", 0) == 0);
+        FUZZ_CHECK(link->frmMain.lblComStatus.rfind("HEX file", 0) ==
+                   0); // in the interface language, English
         return 0;
     }
     FUZZ_CHECK(std::equal(image->begin(), image->end(), decoded->image.begin()));

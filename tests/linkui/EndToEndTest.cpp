@@ -475,6 +475,21 @@ class EndToEndTest : public QObject {
         QCOMPARE(c.txtPc[2]->text(), QString());
     }
 
+    // The write that gave the list's last serial number says so, and the
+    // main window's status panel keeps it in sight once the dialog has gone.
+    void aListUsedUpStaysInTheStatusPanel() {
+        channels::SettingsControls& c = channelWindow().settings();
+        home->write("numbers.ini", "[SerialNo]\n1=SN-A0001\n");
+        dialogs->files.push_back(home->file("numbers.ini"));
+        c.cmdImportSeq->click();
+        c.chkAutoNextSn->click();
+        const QString said = roadSaying("mnuWriteFre");
+        QCOMPARE(said, QStringLiteral("Write Successful - Serial number list used up: the next radio gets no "
+                                      "serial number. Import a new list."));
+        QCOMPARE(noticePanel().text(), QStringLiteral("Serial number list used up"));
+        QCOMPARE(noticePanel().toolTip(), said);
+    }
+
     void aRadioThatDoesNotAnswer() {
         radio->injectFault(Fault::Silence);
         const model::Image before = model::IicDat();
@@ -560,6 +575,37 @@ class EndToEndTest : public QObject {
                                                                             .arg(panel.contentsRect().width())
                                                                             .arg(panel.text())));
             QCOMPARE(main.size(), size);
+        }
+    }
+
+    // The factory windows' accounts, and the notice a good write keeps, show
+    // whole in status panel 1 at the main window's size, in each language.
+    void theStatusPanelHoldsTheFactoryWindowsAccounts_data() { testsupport::languageRows(); }
+    void theStatusPanelHoldsTheFactoryWindowsAccounts() {
+        QFETCH(int, lang);
+        shell::mdifrmMain& main = shell::mdifrmMain::instance();
+        app::shell().LangIndex = static_cast<std::int16_t>(lang);
+        app::InitFaceText(app::shell());
+        main.SetSoftFace();
+        auto link = std::make_unique<LinkState>();
+        link->ComStop = -1;
+        link->ComStopByExitTry = true;
+        link->ComFailWhy = FailWhy::Stopped;
+        link->WritePagesSent = true;
+        std::vector<std::string> panels = {app::text(app::TextKey::SerialListUsedUpShort)};
+        for (const LinkTask& task : {PageWriteTask(), ReadTask(), RamWriteTask(),
+                                     LinkTask{app::text(app::TextKey::LinkKeyNotSent, "Menu")},
+                                     LinkTask{app::text(app::TextKey::LinkPowerNotSent, "255")}})
+            panels.push_back(DescribeFailure(*link, task).panel);
+        for (const std::string& text : panels) {
+            main.LinkFailureShown(text, text);
+            QCoreApplication::processEvents(); // the status bar lays its panels out again
+            const QLabel& panel = noticePanel();
+            const int needed = panel.fontMetrics().horizontalAdvance(panel.text());
+            QVERIFY2(needed <= panel.contentsRect().width(), qPrintable(QString("%1 px in %2: %3")
+                                                                            .arg(needed)
+                                                                            .arg(panel.contentsRect().width())
+                                                                            .arg(panel.text())));
         }
     }
 

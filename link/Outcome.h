@@ -1,0 +1,61 @@
+#pragma once
+// How a link operation of a window ended, told where the user looks: the
+// memory tool window's status with the mark beside it, and status panel 1
+// of the main window, which is always in sight (the alignment window and
+// the keypad have no message of their own). Every road words a failure the
+// one way: what failed, why (ComFailWhy with the port's own reason, or the
+// run-time error that stopped it) and, after a page write that sent the
+// radio a page, that the radio may now hold part of the new data and that
+// writing again completes it.
+#include "app/ErrorReporter.h"
+#include "link/LinkState.h"
+
+#include <functional>
+#include <string>
+
+namespace radiolink {
+
+// What an operation does, for the account of its failure.
+struct LinkTask {
+    std::string failed;     // what failed: "Read Failed", "Write Fail", "Key 5 not sent"
+    bool pageWrite = false; // writes flash pages into the radio
+};
+LinkTask ReadTask();      // a page or RAM read, a radio read
+LinkTask PageWriteTask(); // a page write, a radio write
+LinkTask RamWriteTask();
+
+// A failure's account: `notice` whole (the read/write dialog's, the tool
+// window's status), `panel` the short one for status panel 1. thrown: what
+// the operation threw, if it threw (its reason is told only for an unknown
+// model; anything else thrown leaves the line no reason).
+struct RoadFailure {
+    std::string notice;
+    std::string panel;
+};
+RoadFailure DescribeFailure(const LinkState& s, const LinkTask& task, const app::Caught* thrown = nullptr);
+
+// The start of an operation: its account starts afresh, and the tool
+// window's status drops the last outcome and its mark at once and says the
+// link is at work.
+void BeginTask(LinkState& s);
+
+// The end of an operation, by ComFail (or what it threw). A failure: its
+// account in the tool window's status with the failure mark, and in panel
+// 1 with the whole account as the panel's tip; the account is returned. A
+// success takes a failure out of panel 1, but the word that a write was cut
+// short stays there until a page write succeeds; "" is returned.
+std::string TellEnding(LinkState& s, const LinkTask& task, const app::Caught* thrown = nullptr);
+
+// Panel 1 after a good operation that has something to keep in sight (the
+// serial-number list used up): `panel` there, `notice` as its tip.
+void TellNotice(LinkState& s, const std::string& panel, const std::string& notice);
+
+// An operation of a window from start to end: BeginTask, work, TellEnding;
+// work's result is RunTask's (false: the link refused the work). While
+// another operation holds the link, work runs alone, refused as the link
+// refuses it, and nothing is told. A write that stopped at a radio of an
+// unknown model is told like any failure; anything else thrown is told,
+// then passed on.
+bool RunTask(LinkState& s, const LinkTask& task, const std::function<bool()>& work);
+
+} // namespace radiolink

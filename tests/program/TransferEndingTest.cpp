@@ -1,0 +1,307 @@
+// How a transfer of the factory windows ends, as a technician sees it in the
+// whole program against the simulated radio: every way it is cut or refused
+// (a radio silenced at a page, a line that goes, the stop boxes, a port
+// another program holds) ends with what failed and why, in the memory tool
+// window's status with a failure's mark, and in status panel 1 of the main
+// window, which is always in sight; a write cut after it sent a page says
+// the radio may hold part of the new data. The link's waits run on a
+// virtual clock that drives the radio.
+#include "align/ui/frmVitualKey.h"
+#include "link/LinkState.h"
+#include "link/ui/frmToolCom.h"
+#include "platform/PseudoTerminal.h"
+#include "tests/program/ProgramFixture.h"
+#include "tests/support/LanguageRows.h"
+#include "tests/support/VirtualClock.h"
+#include "tools/radiosim/Radio.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace programtest;
+using align::ui::frmAdjMode;
+using flashtool::ui::frmMain;
+using radiosim::Fault;
+
+namespace {
+
+QLabel& noticePanel() {
+    return *shell::mdifrmMain::instance().findChild<QLabel*>(QStringLiteral("statusNotice"));
+}
+
+// The mark beside the memory tool window's status: nothing, or the tip of
+// what it shows.
+QString markOf(const frmMain& tool) {
+    const QPixmap mark = tool.imgComOk->pixmap();
+    return mark.isNull() ? QString() : tool.imgComOk->toolTip();
+}
+
+const QString kSuccessTip = QString::fromUtf8("通信成功");
+const QString kFailedTip = QStringLiteral("Failed: the status beside says why");
+
+// The port another program holds: its flock on the device.
+class HeldPort {
+  public:
+    explicit HeldPort(const std::string& device)
+        : fd_(::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {
+        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~HeldPort() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    HeldPort(const HeldPort&) = delete;
+    HeldPort& operator=(const HeldPort&) = delete;
+    bool held() const { return held_; }
+
+  private:
+    int fd_;
+    bool held_ = false;
+};
+
+} // namespace
+
+class TransferEndingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<radiosim::Radio> radio;
+    platform::PseudoTerminal otherLine; // port 2: a line without a radio
+    std::unique_ptr<Program> program;
+    std::unique_ptr<testsupport::VirtualClock> clock;
+
+    // The program in language `lang`, port 1 leading to the radio.
+    void start(int lang) {
+        radio = std::make_unique<radiosim::Radio>(radiosim::Radio::Driven{});
+        program = std::make_unique<Program>(startedBefore(lang, {{"Ports", "1", radio->devicePath()},
+                                                                 {"Ports", "2", otherLine.devicePath()},
+                                                                 {"Config", "COM", "1"},
+                                                                 {"Setting", "COM", "1"}}));
+        // On the fresh start, which puts the steady clock back.
+        clock = std::make_unique<testsupport::VirtualClock>();
+        clock->attach(*radio);
+        program->start();
+        // The radio holds what the program would write: a read shows it.
+        radio->setFlash(0, std::vector<std::uint8_t>(model::IicDat().begin(), model::IicDat().end()));
+    }
+    // The alignment window and, unless only that, the memory tool window,
+    // opened with their codes as a technician opens them.
+    frmAdjMode* adjMode = nullptr;
+    frmMain* tool = nullptr;
+    bool openFactoryWindows(bool memoryTool = true) {
+        if (!adjMode) adjMode = openAlignmentWindow(*program);
+        if (adjMode && memoryTool && !tool) tool = openMemoryToolWindow(*adjMode);
+        return adjMode && (tool || !memoryTool);
+    }
+
+  private slots:
+    void cleanup() {
+        adjMode = nullptr;
+        tool = nullptr;
+        program.reset();
+        clock.reset();
+        radio.reset();
+    }
+
+    // A radio that falls silent at the third page of an alignment write:
+    // with the memory tool window closed the technician still reads, in
+    // panel 1, that the write failed, why, and that writing again completes
+    // the radio; the memory tool window, opened afterwards, tells the whole
+    // account. A good read leaves the warning standing, a good write takes
+    // it away; the memory tool's own page write cut so says the same.
+    void aCutAlignmentWriteSaysWhatTheRadioHolds_data() {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("ready");
+        QTest::newRow("eng") << 3 << QStringLiteral("Write Fail: no answer - write again to complete")
+                             << QStringLiteral(
+                                    "Write Fail: no answer\nThe radio may now hold part of the new "
+                                    "data: writing again completes it.")
+                             << QStringLiteral("Ready");
+        QTest::newRow("chs")
+            << 1 << QString::fromUtf8("写入失败：电台无应答，请重新写入以补全")
+            << QString::fromUtf8("写入失败：电台无应答\n电台现在可能只存有部分新数据：再写入一次即可补全。")
+            << QString::fromUtf8("就绪");
+    }
+    void aCutAlignmentWriteSaysWhatTheRadioHolds() {
+        QFETCH(int, lang);
+        QFETCH(QString, panel);
+        QFETCH(QString, status);
+        QFETCH(QString, ready);
+        start(lang);
+        QVERIFY(openFactoryWindows(false));
+        QCOMPARE(noticePanel().text(), ready);
+        radio->injectFault(Fault::Silence, 0x39, 0, -1, 52); // pages 50 and 51 go, 52 finds no answer
+        press(adjMode->optRwSort[3]);
+        press(adjMode->cmdWrite);
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(-1));
+        QVERIFY(radio->countOf(0x39) > 0);
+        QCOMPARE(noticePanel().text(), panel);
+        QCOMPARE(noticePanel().toolTip(), status);
+
+        QVERIFY(openFactoryWindows());
+        QCOMPARE(tool->lblComStatus->text(), status);
+        QVERIFY(!tool->imgComOk->pixmap().isNull());
+        QVERIFY(tool->imgComOk->toolTip() != kSuccessTip);
+
+        radio->clearFaults();
+        press(adjMode->optRwSort[2]);
+        press(adjMode->cmdRead);
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
+        QCOMPARE(markOf(*tool), kSuccessTip);
+        QCOMPARE(noticePanel().text(), panel); // a read completes nothing of the radio
+        press(adjMode->optRwSort[3]);
+        press(adjMode->cmdWrite);
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
+        QCOMPARE(noticePanel().text(), ready);
+        QVERIFY(noticePanel().toolTip().isEmpty());
+
+        // The memory tool window's own page write, cut the same way, ends the
+        // same way: the alignment pages the write left ticked.
+        QVERIFY(tool->chkFlashPage[50]->isChecked() && tool->chkFlashPage[52]->isChecked());
+        radio->injectFault(Fault::Silence, 0x39, 0, -1, 52);
+        press(tool->cmdWriteFlash);
+        QCOMPARE(tool->lblComStatus->text(), status);
+        QCOMPARE(noticePanel().text(), panel);
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
+    }
+
+    // The memory tool window's own page write, cut by a line that goes and
+    // by its stop box, and refused by the alignment window's 退出尝试 left
+    // ticked.
+    void aCutPageWriteOfTheMemoryToolSaysWhy() {
+        start(3);
+        QVERIFY(openFactoryWindows());
+        for (int page : {50, 51, 52}) press(tool->chkFlashPage[page]);
+        const QString part =
+            QStringLiteral("\nThe radio may now hold part of the new data: writing again completes it.");
+
+        radio->injectFault(Fault::HangUp, 0x39, 0, -1, 51); // the cable pulled at the second page
+        press(tool->cmdWriteFlash);
+        QCOMPARE(tool->lblComStatus->text(), QStringLiteral("Write Fail: line closed") + part);
+        QCOMPARE(markOf(*tool), kFailedTip);
+        QCOMPARE(noticePanel().text(), QStringLiteral("Write Fail: line closed - write again to complete"));
+
+        radio->clearFaults();
+        radio->replug();
+        platform::IniFile::write(program->home.file("tavorin.def"), "Ports", "1", radio->devicePath());
+        radio->injectFault(Fault::Silence, 0x39, 0, -1, 51);
+        QTimer stop; // the technician stops the write once its stop box shows
+        connect(&stop, &QTimer::timeout, [&] {
+            if (tool->chkStopCom->isVisible() && !tool->chkStopCom->isChecked())
+                QTest::mouseClick(tool->chkStopCom, Qt::LeftButton);
+        });
+        stop.start(0);
+        press(tool->cmdWriteFlash);
+        stop.stop();
+        QVERIFY(radio->countOf(0x39) < 25 * 2); // stopped long before the attempts ran out
+        QCOMPARE(tool->lblComStatus->text(), QStringLiteral("Write Fail: stopped") + part);
+        QCOMPARE(noticePanel().text(), QStringLiteral("Write Fail: stopped - write again to complete"));
+
+        radio->clearFaults();
+        press(adjMode->chkExitTryCom);
+        const int pagesBefore = radio->countOf(0x39);
+        press(tool->cmdWriteFlash);
+        QCOMPARE(radio->countOf(0x39), pagesBefore); // nothing sent: no word of part of the data
+        QCOMPARE(tool->lblComStatus->text(), QStringLiteral("Write Fail: stopped by 退出尝试"));
+        QCOMPARE(markOf(*tool), kFailedTip);
+        QCOMPARE(noticePanel().text(), QStringLiteral("Write Fail: stopped by 退出尝试"));
+
+        press(adjMode->chkExitTryCom);
+        press(tool->cmdWriteFlash);
+        QCOMPARE(tool->lblComStatus->text(), QStringLiteral("Write Successful"));
+        QCOMPARE(markOf(*tool), kSuccessTip);
+        QCOMPARE(noticePanel().text(), QStringLiteral("Ready"));
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
+    }
+
+    // Another program holds the port: the port dialog says why; whether the
+    // technician cancels it or chooses another port, the write and the read
+    // end failed, naming the port that would not open and its reason.
+    void aRefusedPortEndsTheTransferWithItsReason() {
+        start(3);
+        QVERIFY(openFactoryWindows());
+        press(tool->chkFlashPage[50]);
+        HeldPort held(radio->devicePath());
+        QVERIFY(held.held());
+
+        modal<radiolink::ui::frmToolCom>([&] { press(tool->cmdWriteFlash); },
+                                         [](radiolink::ui::frmToolCom& d) { press(d.cmdCancel); });
+        const QString why = tool->lblComStatus->text();
+        QVERIFY2(why.startsWith(QStringLiteral("Write Fail: COM1 cannot be opened: ")) &&
+                     why.endsWith(QStringLiteral(" is in use by another program.")),
+                 qPrintable(why));
+        QCOMPARE(markOf(*tool), kFailedTip);
+        QCOMPARE(noticePanel().text(), QStringLiteral("Write Fail: COM1 cannot be opened"));
+
+        modal<radiolink::ui::frmToolCom>([&] { press(tool->cmdReadFlash); },
+                                         [](radiolink::ui::frmToolCom& d) {
+                                             press(d.COM[1]);
+                                             press(d.cmdOk);
+                                         });
+        QCOMPARE(radiolink::linkState().ComPortNo, std::int16_t(2));
+        QCOMPARE(tool->lblComStatus->text(),
+                 QStringLiteral("Read Failed") + why.mid(QStringLiteral("Write Fail").size()));
+        QCOMPARE(noticePanel().text(), QStringLiteral("Read Failed: COM1 cannot be opened"));
+        // Reported as every port that would not open is, and nothing else.
+        QCOMPARE(program->errors.tags,
+                 (std::vector<std::string>{"modCommun->OpenCom", "modCommun->OpenCom"}));
+    }
+
+    // A silent radio: a key of the keypad drops the last outcome at once
+    // and ends failed, and so do an online power value and an alignment
+    // read, each in panel 1.
+    void aSilentRadioFailsAKeyAPowerValueAndARead() {
+        start(3);
+        QVERIFY(openFactoryWindows());
+        pressWithCode(adjMode->cmdKey, std::string(align::codes::kAlignment) + align::codes::kKeypadWord);
+        align::ui::frmVitualKey* keys = align::ui::frmVitualKey::existing();
+        QVERIFY(keys && keys->isVisible());
+        press(keys->cmdKeyMa[5]);
+        QCOMPARE(tool->lblComStatus->text(), QStringLiteral("Communication success"));
+        QCOMPARE(markOf(*tool), kSuccessTip);
+
+        radio->injectFault(Fault::Silence);
+        QStringList whileRunning; // the status and its mark while the key's exchange runs
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&] {
+            if (!keys->isEnabled()) whileRunning << tool->lblComStatus->text() + '|' + markOf(*tool);
+        });
+        look.start(0);
+        press(keys->cmdKeyMa[5]);
+        look.stop();
+        QVERIFY(!whileRunning.isEmpty());
+        QCOMPARE(whileRunning.first(), QStringLiteral("Communicating,wait a minute|"));
+        for (const QString& seen : whileRunning)
+            QVERIFY2(!seen.startsWith(QStringLiteral("Communication success")) && seen.endsWith('|'),
+                     qPrintable(seen));
+        QVERIFY(keys->isEnabled());
+        QCOMPARE(tool->lblComStatus->text(), QStringLiteral("Key 5 not sent: no answer"));
+        QCOMPARE(markOf(*tool), kFailedTip);
+        QCOMPARE(noticePanel().text(), QStringLiteral("Key 5 not sent: no answer"));
+
+        press(adjMode->cmdAdjPwr);
+        press(adjMode->chkOnlineAdj);
+        chooseEntry(adjMode->cboPwrAdj(5), QStringLiteral("77"));
+        QCOMPARE(noticePanel().text(), QStringLiteral("Power value 77 not sent: no answer"));
+
+        press(adjMode->optRwSort[2]);
+        press(adjMode->cmdRead);
+        QCOMPARE(noticePanel().text(), QStringLiteral("Read Failed: no answer"));
+        QCOMPARE(tool->lblComStatus->text(), QStringLiteral("Read Failed: no answer"));
+
+        radio->clearFaults();
+        press(keys->cmdKeyMa[5]);
+        QCOMPARE(noticePanel().text(), QStringLiteral("Ready"));
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
+    }
+};
+
+QTEST_MAIN(TransferEndingTest)
+#include "TransferEndingTest.moc"
