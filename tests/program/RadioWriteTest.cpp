@@ -1,10 +1,13 @@
 // The radio write of the read/write dialog as a technician at a production
 // line meets it in the whole program against the simulated radio: the
 // serial numbers of an imported list, one to each radio, also when a radio
-// is read back or message line 1 is typed over between the writes. The
-// link's waits run on a virtual clock that drives the radio.
+// is read back or message line 1 is typed over between the writes; the
+// dialog opening without what another window's transfer left, at the same
+// place each time. The link's waits run on a virtual clock that drives the
+// radio.
 #include "channels/ui/SettingsControls.h"
 #include "charcode/HanZi.h"
+#include "flashtool/ui/frmMain.h"
 #include "link/LinkState.h"
 #include "link/ui/frmCommun.h"
 #include "tests/program/ProgramFixture.h"
@@ -12,6 +15,7 @@
 #include "tools/radiosim/Radio.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,6 +24,36 @@
 using namespace programtest;
 using radiolink::ui::frmCommun;
 using radiosim::Fault;
+
+namespace {
+
+QLabel& noticePanel() {
+    return *shell::mdifrmMain::instance().findChild<QLabel*>(QStringLiteral("statusNotice"));
+}
+
+// Where the user finds the dialog and its button on the screen.
+struct Place {
+    QRect frame;
+    QPoint button;
+    bool operator==(const Place&) const = default;
+};
+
+Place placeOf(const frmCommun& d) {
+    const QPushButton* b = d.cmdRead->isHidden() ? d.cmdWrite : d.cmdRead;
+    return {d.frameGeometry(), b->mapToGlobal(b->rect().center())};
+}
+
+char* toString(const Place& p) {
+    return qstrdup(qPrintable(QString("frame %1,%2 %3x%4, button at %5,%6")
+                                  .arg(p.frame.x())
+                                  .arg(p.frame.y())
+                                  .arg(p.frame.width())
+                                  .arg(p.frame.height())
+                                  .arg(p.button.x())
+                                  .arg(p.button.y())));
+}
+
+} // namespace
 
 class RadioWriteTest : public QObject {
     Q_OBJECT
@@ -63,6 +97,12 @@ class RadioWriteTest : public QObject {
             said = d.lblComStatus->text();
         });
         return said;
+    }
+    // The alignment window and the memory tool window, opened with their
+    // codes as a technician opens them.
+    flashtool::ui::frmMain* openFactoryWindows() {
+        align::ui::frmAdjMode* adjMode = openAlignmentWindow(*program);
+        return adjMode ? openMemoryToolWindow(*adjMode) : nullptr;
     }
     // Message line 1 as the radio holds it.
     std::string radiosLine1() const {
@@ -108,6 +148,92 @@ class RadioWriteTest : public QObject {
         QCOMPARE(radios,
                  (std::vector<std::string>{"SN-0001", "SN-0002", "SN-0003", "SN-0004", typed.toStdString()}));
         QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
+    }
+
+    // After the memory tool window's read, good or cut, and while its
+    // automatic write runs, Program > Write opens with nothing of their
+    // outcome: no status, no stop box. An automatic write while it is open
+    // leaves it so.
+    void theWriteDialogOpensWithoutAnotherWindowsOutcome_data() {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("transfer");
+        QTest::addColumn<QString>("toolSaid");
+        QTest::newRow("chs, a read") << 1 << "read" << QString::fromUtf8("读取成功");
+        QTest::newRow("chs, a read of a silent radio")
+            << 1 << "silent read" << QString::fromUtf8("读取失败：电台无应答");
+        QTest::newRow("cht, an automatic write") << 2 << "automatic write" << QString::fromUtf8("寫入成功");
+    }
+    void theWriteDialogOpensWithoutAnotherWindowsOutcome() {
+        QFETCH(int, lang);
+        QFETCH(QString, transfer);
+        QFETCH(QString, toolSaid);
+        start(lang);
+        pressRead(); // the dialog has been used in this run
+        flashtool::ui::frmMain* tool = openFactoryWindows();
+        QVERIFY(tool);
+        press(tool->chkFlashPage[50]);
+        if (transfer == "automatic write") {
+            retype(tool->txtWrInterval, QStringLiteral("50"));
+            press(tool->chkAutoWr);
+        } else {
+            if (transfer == "silent read") radio->injectFault(Fault::Silence);
+            press(tool->cmdReadFlash);
+        }
+        QCOMPARE(tool->lblComStatus->text(), toolSaid);
+        radio->clearFaults();
+        QString opened, later;
+        bool stopBox = true;
+        road("mnuWriteFre", [&](frmCommun& d) {
+            opened = d.lblComStatus->text();
+            stopBox = d.chkStopCom->isVisible();
+            if (transfer == "automatic write") {
+                const QString count = tool->txtWrRightCnt->text();
+                QTRY_VERIFY(tool->txtWrRightCnt->text() != count); // another write while it is open
+            }
+            later = d.lblComStatus->text();
+        });
+        QCOMPARE(opened, QString());
+        QVERIFY(!stopBox);
+        QCOMPARE(later, QString());
+        if (transfer == "automatic write") press(tool->chkAutoWr);
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
+    }
+
+    // A write cut after its second page, its account three lines long,
+    // while the memory tool window writes automatically: the account stays
+    // as long as the dialog shows it, the Write button under the pointer
+    // that pressed it; the dialog then opens again where it opened before.
+    void theWriteDialogStaysWhereItOpened() {
+        start(3);
+        flashtool::ui::frmMain* tool = openFactoryWindows();
+        QVERIFY(tool);
+        press(tool->chkFlashPage[50]);
+        retype(tool->txtWrInterval, QStringLiteral("50"));
+        press(tool->chkAutoWr);
+        const QString account = QStringLiteral("Write Fail: no answer\nThe radio may now hold part of the "
+                                               "new data: writing again completes it.");
+        std::vector<Place> places;
+        QString said, saidLater;
+        road("mnuWriteFre", [&](frmCommun& d) {
+            places.push_back(placeOf(d));
+            radio->injectFault(Fault::Silence, 0x39, 2);
+            press(d.cmdWrite);
+            said = d.lblComStatus->text();
+            places.push_back(placeOf(d));
+            radio->clearFaults();
+            const QString count = tool->txtWrRightCnt->text();
+            QTRY_VERIFY(tool->txtWrRightCnt->text() != count); // the memory tool wrote meanwhile
+            saidLater = d.lblComStatus->text();
+            places.push_back(placeOf(d));
+            QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 10000);
+        });
+        QCOMPARE(said, account);
+        QCOMPARE(saidLater, account);
+        QCOMPARE(places[1].button, places[0].button);
+        QCOMPARE(places[2].button, places[0].button);
+        road("mnuWriteFre", [&](frmCommun& d) { places.push_back(placeOf(d)); });
+        press(tool->chkAutoWr);
+        QCOMPARE(places[3], places[0]);
     }
 };
 
