@@ -256,14 +256,20 @@ void frmCommun::cmdWrite_Click() {
     runRoad(cmdWrite, 0, true, [] {
         const CommunWriteResult written = CommunWrite(linkState(), radiolink::firmware(), model::state());
         Said said;
+        const std::string model = std::to_string(written.firmware.model);
+        // An update and the list used up stay in sight once the dialog has gone.
+        const auto keep = [&said](const std::string& notice, const std::string& panel) {
+            said.notice += " - " + notice;
+            if (panel.empty()) return;
+            said.panel += (said.panel.empty() ? "" : " - ") + panel;
+        };
         if (written.firmware.outcome == WriteFirmware::NoBuiltInVersion)
-            said.notice =
-                " - " + app::text(app::TextKey::NoBuiltInFirmware, std::to_string(written.firmware.model));
-        // The list used up stays in sight once the dialog has gone.
-        if (written.serial == SerialStep::UsedUp) {
-            said.notice += " - " + app::text(app::TextKey::SerialListUsedUp);
-            said.panel = app::text(app::TextKey::SerialListUsedUpShort);
-        }
+            keep(app::text(app::TextKey::NoBuiltInFirmware, model), {});
+        if (written.firmware.outcome == WriteFirmware::Updated)
+            keep(app::text(app::TextKey::FirmwareUpdated, model),
+                 app::text(app::TextKey::FirmwareUpdatedShort));
+        if (written.serial == SerialStep::UsedUp)
+            keep(app::text(app::TextKey::SerialListUsedUp), app::text(app::TextKey::SerialListUsedUpShort));
         if (!said.notice.empty()) said.notice = app::text(kTextWriteSuccessful) + said.notice;
         return said;
     });

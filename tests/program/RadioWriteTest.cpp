@@ -3,14 +3,18 @@
 // serial numbers of an imported list, one to each radio, also when a radio
 // is read back or message line 1 is typed over between the writes; the
 // dialog opening without what another window's transfer left, at the same
-// place each time. The link's waits run on a virtual clock that drives the
-// radio.
+// place each time; and a firmware update that says so while the radio's
+// program goes out, after it, and when it is cut. The link's waits run on a
+// virtual clock that drives the radio.
 #include "channels/ui/SettingsControls.h"
 #include "charcode/HanZi.h"
 #include "flashtool/ui/frmMain.h"
 #include "link/LinkState.h"
+#include "link/Outcome.h"
 #include "link/ui/frmCommun.h"
+#include "link/ui/frmToolCom.h"
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/LanguageRows.h"
 #include "tests/support/VirtualClock.h"
 #include "tools/radiosim/Radio.h"
 
@@ -19,7 +23,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace programtest;
 using radiolink::ui::frmCommun;
@@ -52,6 +59,25 @@ char* toString(const Place& p) {
                                   .arg(p.button.x())
                                   .arg(p.button.y())));
 }
+
+// The port another program holds: its flock on the device.
+class HeldPort {
+  public:
+    explicit HeldPort(const std::string& device)
+        : fd_(::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {
+        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~HeldPort() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    HeldPort(const HeldPort&) = delete;
+    HeldPort& operator=(const HeldPort&) = delete;
+    bool held() const { return held_; }
+
+  private:
+    int fd_;
+    bool held_ = false;
+};
 
 } // namespace
 
@@ -103,6 +129,30 @@ class RadioWriteTest : public QObject {
     flashtool::ui::frmMain* openFactoryWindows() {
         align::ui::frmAdjMode* adjMode = openAlignmentWindow(*program);
         return adjMode ? openMemoryToolWindow(*adjMode) : nullptr;
+    }
+    // A radio of model 101 whose firmware is older than the built-in
+    // version 10: a write with update sends it the program's pages 7-49.
+    static constexpr int kProgramPages = 43;
+    void startWithOlderFirmware(int lang) {
+        start(lang);
+        radio->setIdentity({0x09, 0x2C, 0x14, 0x68, 0x65}, 101);
+    }
+    // A write with the update box shown (a double-click on the frame) and
+    // ticked; what the dialog said when it had ended.
+    QString writeWithUpdate() {
+        QString said;
+        road("mnuWriteFre", [&](frmCommun& d) {
+            QTest::mouseDClick(d.fraOne, Qt::LeftButton);
+            QVERIFY(d.chkAutoUpdate->isVisible());
+            // On its caption, which is shorter than the box in Chinese.
+            if (!d.chkAutoUpdate->isChecked())
+                QTest::mouseClick(d.chkAutoUpdate, Qt::LeftButton, {},
+                                  QPoint(8, d.chkAutoUpdate->height() / 2));
+            QVERIFY(d.chkAutoUpdate->isChecked());
+            press(d.cmdWrite);
+            said = d.lblComStatus->text();
+        });
+        return said;
     }
     // Message line 1 as the radio holds it.
     std::string radiosLine1() const {
@@ -234,6 +284,168 @@ class RadioWriteTest : public QObject {
         road("mnuWriteFre", [&](frmCommun& d) { places.push_back(placeOf(d)); });
         press(tool->chkAutoWr);
         QCOMPARE(places[3], places[0]);
+    }
+
+    // The radio's firmware is older than the program's built-in version:
+    // pages 7-49 go with the write. While they go the status says the
+    // radio's firmware is being written; afterwards the dialog says it was
+    // updated, and status panel 1 keeps it in sight.
+    void aFirmwareUpdateIsTold_data() {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("writing");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("eng")
+            << 3 << "Writing the radio's firmware..."
+            << "Write Successful - The radio's firmware was updated to the built-in version for "
+               "model 101"
+            << "Firmware updated";
+        QTest::newRow("chs") << 1 << QString::fromUtf8("正在写电台软件...")
+                             << QString::fromUtf8("写入成功 - 电台软件已升级为机型 101 的内置版本")
+                             << QString::fromUtf8("软件已升级");
+    }
+    void aFirmwareUpdateIsTold() {
+        QFETCH(int, lang);
+        QFETCH(QString, writing);
+        QFETCH(QString, notice);
+        QFETCH(QString, panel);
+        startWithOlderFirmware(lang);
+        QStringList whileProgram; // the status while the radio's program went out
+        QTimer look;              // looks at every pass of the events the link's waits let run
+        connect(&look, &QTimer::timeout, [&] {
+            const int sent = radio->countOf(0x33);
+            if (frmCommun* d = frmCommun::existing(); d && sent >= 1 && sent < kProgramPages)
+                whileProgram << d->lblComStatus->text();
+        });
+        look.start(0);
+        const QString said = writeWithUpdate();
+        look.stop();
+        QCOMPARE(radio->countOf(0x33), kProgramPages);
+        QVERIFY(!whileProgram.isEmpty());
+        for (const QString& seen : whileProgram) QVERIFY2(seen.startsWith(writing), qPrintable(seen));
+        QCOMPARE(said, notice);
+        QCOMPARE(noticePanel().text(), panel);
+        QCOMPARE(noticePanel().toolTip(), notice);
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
+    }
+
+    // Every way a firmware update is broken among the radio's program pages
+    // (a radio that falls silent, the stop box, a line that goes) says the
+    // program is incomplete and must be written again before the radio is
+    // switched off, in the dialog and in status panel 1; a port another
+    // program holds sends nothing and says only why. Writing again
+    // completes the radio and takes the warning away.
+    void aBrokenFirmwareUpdateSaysTheProgramIsIncomplete_data() {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("panel");
+        const QString incomplete = QStringLiteral(
+            "\nThe radio's program (firmware) is incomplete: it must be written again before the radio is "
+            "switched off.");
+        const QString incompleteShort = QStringLiteral(" - rewrite before power-off");
+        QTest::newRow("eng, silent radio")
+            << 3 << "silent"
+            << "Write Fail: no answer" + incomplete << "Write Fail: no answer" + incompleteShort;
+        QTest::newRow("eng, stop box")
+            << 3 << "stop"
+            << "Write Fail: stopped" + incomplete << "Write Fail: stopped" + incompleteShort;
+        QTest::newRow("eng, line gone")
+            << 3 << "hang up"
+            << "Write Fail: line closed" + incomplete << "Write Fail: line closed" + incompleteShort;
+        QTest::newRow("chs, line gone")
+            << 1 << "hang up"
+            << QString::fromUtf8(
+                   "写入失败：线路已断开\n电台的程序（软件）不完整：必须在关闭电台电源之前重新写入。")
+            << QString::fromUtf8("写入失败：线路已断开，关机前须重写软件");
+        QTest::newRow("eng, port held") << 3 << "port held"
+                                        << "Write Fail: COM1 cannot be opened: "
+                                        << "Write Fail: COM1 cannot be opened";
+    }
+    void aBrokenFirmwareUpdateSaysTheProgramIsIncomplete() {
+        QFETCH(int, lang);
+        QFETCH(QString, way);
+        QFETCH(QString, notice);
+        QFETCH(QString, panel);
+        startWithOlderFirmware(lang);
+        std::unique_ptr<HeldPort> held;
+        QTimer user; // the user's hand on the stop box and in the port dialog
+        if (way == "port held") {
+            held = std::make_unique<HeldPort>(radio->devicePath());
+            QVERIFY(held->held());
+            connect(&user, &QTimer::timeout, [] {
+                if (radiolink::ui::frmToolCom* d = radiolink::ui::frmToolCom::existing(); d && d->isVisible())
+                    QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+            });
+        } else {
+            radio->injectFault(way == "hang up" ? Fault::HangUp : Fault::Silence, 0x33, 10);
+            if (way == "stop")
+                connect(&user, &QTimer::timeout, [] {
+                    frmCommun* d = frmCommun::existing();
+                    if (d && d->chkStopCom->isVisible() && !d->chkStopCom->isChecked())
+                        QTest::mouseClick(d->chkStopCom, Qt::LeftButton);
+                });
+        }
+        user.start(0);
+        const QString said = writeWithUpdate();
+        user.stop();
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(-1));
+        QVERIFY2(said.startsWith(notice), qPrintable(said));
+        if (way != "port held") QCOMPARE(said, notice);
+        QCOMPARE(noticePanel().text(), panel);
+        QCOMPARE(noticePanel().toolTip(), said);
+        const QLabel& shown = noticePanel();
+        QVERIFY2(shown.fontMetrics().horizontalAdvance(shown.text()) <= shown.contentsRect().width(),
+                 qPrintable(shown.text()));
+
+        // The radio switched on again, its line plugged in, the port free.
+        held.reset();
+        radio->clearFaults();
+        if (radio->hungUp()) {
+            radio->replug();
+            platform::IniFile::write(program->home.file("tavorin.def"), "Ports", "1", radio->devicePath());
+        }
+        writeWithUpdate();
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
+        QVERIFY(noticePanel().text() != panel);
+        QVERIFY(!noticePanel().toolTip().contains('\n'));
+    }
+
+    // What status panel 1 keeps of a write that sent the radio's program
+    // shows whole at the main window's start size in each language: every
+    // reason of a cut, the alignment window's stop among them, and the
+    // update done, also beside the serial-number list used up.
+    void theStatusPanelHoldsWhatAFirmwareWriteLeaves_data() { testsupport::languageRows(); }
+    void theStatusPanelHoldsWhatAFirmwareWriteLeaves() {
+        QFETCH(int, lang);
+        start(lang);
+        auto link = std::make_unique<radiolink::LinkState>();
+        link->WritePagesSent = link->ProgramPagesSent = true;
+        std::vector<std::string> panels = {app::text(app::TextKey::FirmwareUpdatedShort),
+                                           app::text(app::TextKey::FirmwareUpdatedShort) + " - " +
+                                               app::text(app::TextKey::SerialListUsedUpShort)};
+        using radiolink::FailWhy;
+        for (FailWhy why : {FailWhy::NoAnswer, FailWhy::WrongAnswer, FailWhy::LineClosed, FailWhy::Stopped,
+                            FailWhy::None}) {
+            link->ComFailWhy = why;
+            panels.push_back(radiolink::DescribeFailure(*link, radiolink::PageWriteTask()).panel);
+        }
+        link->ComFailWhy = FailWhy::Stopped;
+        link->ComStop = -1;
+        link->ComStopByExitTry = true;
+        panels.push_back(radiolink::DescribeFailure(*link, radiolink::PageWriteTask()).panel);
+        const QSize size = main().size();
+        for (const std::string& text : panels) {
+            main().LinkFailureShown(text, text);
+            QCoreApplication::processEvents(); // the status bar lays its panels out again
+            const QLabel& panel = noticePanel();
+            const int needed = panel.fontMetrics().horizontalAdvance(panel.text());
+            QVERIFY2(needed <= panel.contentsRect().width(), qPrintable(QString("%1 px in %2: %3")
+                                                                            .arg(needed)
+                                                                            .arg(panel.contentsRect().width())
+                                                                            .arg(panel.text())));
+            QCOMPARE(main().size(), size);
+        }
     }
 };
 
