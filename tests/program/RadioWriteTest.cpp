@@ -23,10 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <fcntl.h>
 #include <memory>
-#include <sys/file.h>
-#include <unistd.h>
 
 using namespace programtest;
 using radiolink::ui::frmCommun;
@@ -59,25 +56,6 @@ char* toString(const Place& p) {
                                   .arg(p.button.x())
                                   .arg(p.button.y())));
 }
-
-// The port another program holds: its flock on the device.
-class HeldPort {
-  public:
-    explicit HeldPort(const std::string& device)
-        : fd_(::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {
-        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
-    }
-    ~HeldPort() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    HeldPort(const HeldPort&) = delete;
-    HeldPort& operator=(const HeldPort&) = delete;
-    bool held() const { return held_; }
-
-  private:
-    int fd_;
-    bool held_ = false;
-};
 
 } // namespace
 
