@@ -147,14 +147,18 @@ class RadioWriteTest : public QObject {
     // A list of four imported, Auto ticked; each radio written, then read
     // back as a technician checks it (and, in one run, message line 1 typed
     // over), before the next radio is written. A fifth radio, after the list
-    // is used up, gets no number of it back from the read.
+    // is used up, gets no number of it back from the read. A write cut short
+    // gives the same radio the same number when it is written again.
     void eachRadioGetsANumberOfItsOwn_data() {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("read back") << QString();
-        QTest::newRow("read back and typed over") << QStringLiteral("TYPED");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("read back") << QString() << false;
+        QTest::newRow("read back and typed over") << QStringLiteral("TYPED") << false;
+        QTest::newRow("read back, a write cut and written again") << QString() << true;
     }
     void eachRadioGetsANumberOfItsOwn() {
         QFETCH(QString, typed);
+        QFETCH(bool, cut);
         start(3);
         channels::SettingsControls& c = program->channelWindow().settings();
         program->home.write("numbers.ini", "[SerialNo]\n1=SN-0001\n2=SN-0002\n3=SN-0003\n4=SN-0004\n");
@@ -165,6 +169,11 @@ class RadioWriteTest : public QObject {
         QVERIFY(c.chkAutoNextSn->isChecked());
         std::vector<std::string> radios;
         for (int n = 1; n <= 5; ++n) {
+            if (cut && n == 2) { // the radio falls silent at the last page: the list stays
+                radio->injectFault(Fault::Silence, 0x39, 8);
+                QVERIFY(pressWrite().startsWith(QStringLiteral("Write Fail: no answer")));
+                radio->clearFaults();
+            }
             pressWrite();
             QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
             radios.push_back(radiosLine1());
