@@ -128,6 +128,29 @@ class FactoryShownTest : public QObject {
         QCOMPARE(menu.displayText(3, 4), QString());
         QVERIFY2(program.errors.tags.empty(), program.reported().c_str());
     }
+
+    // A model without versions shows none, nor an earlier model's identity.
+    void theFirmwareWindowShowsNoVersionBesideAModelWithout() {
+        StartedProgram program(3, {}, {{"Soft", "ModelSelect", "101"}});
+        frmAdjMode* adjMode = openAlignmentWindow(program);
+        QVERIFY(adjMode);
+        pressWithCode(adjMode->cmdSoft, std::string(align::codes::kAlignment) + align::codes::kSoftWord);
+        flashtool::ui::frmFlashSoft* w = flashtool::ui::frmFlashSoft::existing();
+        QVERIFY(w && w->isVisible());
+        // 未知, an unassigned item and a model code without a name, each
+        // after QM940 and its version 10.
+        for (int other : {100, 50, 110}) {
+            testsupport::pickFromList(*w->cboModelSelect, 101);
+            QCOMPARE(w->cboSoftVer->currentText(), QStringLiteral("10"));
+            QCOMPARE(w->txtSoftSpecial->text(), QStringLiteral("102C146865"));
+            testsupport::pickFromList(*w->cboModelSelect, other);
+            QCOMPARE(w->cboModelSelect->currentIndex(), other);
+            QCOMPARE(w->cboSoftVer->count(), 0);
+            QCOMPARE(w->cboSoftVer->currentText(), QString());
+            QCOMPARE(w->txtSoftSpecial->text(), QString());
+        }
+        QVERIFY2(program.errors.tags.empty(), program.reported().c_str());
+    }
 };
 
 QTEST_MAIN(FactoryShownTest)
