@@ -188,6 +188,7 @@ enum class TextKey {
     ToolFillValueTooBig,
     ToolFillBadStart, // the target's last address follows
     ToolFillBadEnd,
+    ToolFillStartAboveEnd,
     ToolNoIdentity,
     ToolBadModelCode, // the code follows
     ToolBadVersion,   // the version byte follows

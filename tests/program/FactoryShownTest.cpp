@@ -63,6 +63,24 @@ void typeIntoCell(platform::Grid& g, int row, int col, const QString& keys) {
     QTRY_VERIFY(!g.isEditing());
 }
 
+QRect onScreen(const QWidget* w) {
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// The part fill's refusals as each language words them.
+struct Refusal {
+    const char* chs;
+    const char* eng;
+    const char* in(int lang) const { return lang == 3 ? eng : chs; }
+};
+const Refusal kStartAboveEnd{"起始地址大于终止地址, 未填充",
+                             "The start address is above the end address. Nothing was filled"};
+const Refusal kAboveFF{"填充的数据大于FF(255), 一个单元只存一个字节, 未填充",
+                       "The fill value is above FF (255): a cell holds one byte. Nothing was filled"};
+const Refusal kNoNumber{"填充的数据不是所选进制的数", "The fill value is no number of the chosen base"};
+const Refusal kInRamBelow30{"内部RAM只能修改30-FF的单元, 未写入",
+                            "Only cells 30-FF of the internal RAM can be changed. Nothing was written"};
+
 } // namespace
 
 class FactoryShownTest : public QObject {
@@ -149,6 +167,87 @@ class FactoryShownTest : public QObject {
             QCOMPARE(w->cboSoftVer->currentText(), QString());
             QCOMPARE(w->txtSoftSpecial->text(), QString());
         }
+        QVERIFY2(program.errors.tags.empty(), program.reported().c_str());
+    }
+
+    // The part fill refuses, in the interface language, what it would not
+    // do as typed; its box opens beside the boxes it names, and only once.
+    void thePartFillRefusesWhatItWouldNotDoAsTyped_data() { testsupport::languageRows({1, 3}); }
+    void thePartFillRefusesWhatItWouldNotDoAsTyped() {
+        QFETCH(int, lang);
+        StartedProgram program(lang);
+        frmAdjMode* adjMode = openAlignmentWindow(program);
+        QVERIFY(adjMode);
+        flashtool::ui::frmMain* tool = openMemoryToolWindow(*adjMode);
+        QVERIFY(tool);
+        const model::Image before = image();
+        const auto inRam = radiolink::linkState().InRamDat;
+
+        frmPartFill* fill = openPartFill(*tool, "C810", "C800", "12");
+        QVERIFY(fill);
+        std::vector<std::string> expected;
+        auto refused = [&](const Refusal& why) {
+            press(fill->cmdFillData);
+            expected.push_back(why.in(lang));
+            QCOMPARE(program.dialogs.asked.size(), expected.size());
+            QCOMPARE(program.dialogs.asked.back().text, expected.back());
+        };
+        refused(kStartAboveEnd);
+        retype(fill->txtEndAddr, QStringLiteral("C80F"));
+        retype(fill->txtFillData, QStringLiteral("1FF"));
+        refused(kAboveFF);
+        retype(fill->txtFillData, QStringLiteral("300"));
+        testsupport::pickFromList(*fill->cboFillData, flashtool::BaseDecimal);
+        QCOMPARE(fill->cboFillData->currentText(), QStringLiteral("D"));
+        refused(kAboveFF);
+        press(fill->optGridFlashRam[1]);
+        retype(fill->txtStartAddr, QStringLiteral("10"));
+        retype(fill->txtEndAddr, QStringLiteral("20"));
+        retype(fill->txtFillData, QStringLiteral("1"));
+        refused(kInRamBelow30);
+        QVERIFY(image() == before);
+        QVERIFY(radiolink::linkState().InRamDat == inRam);
+
+        // The real box: beside the boxes it names, and alone, however often
+        // the button is pressed while it is up.
+        platform::QtDialogs qt;
+        platform::Host<platform::Dialogs>::Scoped real(qt);
+        press(fill->optGridFlashRam[0]);
+        retype(fill->txtStartAddr, QStringLiteral("C800"));
+        retype(fill->txtEndAddr, QStringLiteral("C80F"));
+        retype(fill->txtFillData, QStringLiteral("G1"));
+        testsupport::pickFromList(*fill->cboFillData, flashtool::BaseHex);
+        QString said;
+        QRect box;
+        int boxesAfterSecondPress = 0;
+        auto boxesUp = [] {
+            int n = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                n += qobject_cast<QMessageBox*>(w) && w->isVisible();
+            return n;
+        };
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!shown) return;
+            said = shown->text();
+            box = shown->frameGeometry();
+            QTimer::singleShot(0, [&] {
+                boxesAfterSecondPress = boxesUp();
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* up = qobject_cast<QMessageBox*>(w); up && up->isVisible()) up->done(0);
+            });
+            QTest::mouseClick(fill->cmdFillData, Qt::LeftButton);
+        });
+        press(fill->cmdFillData);
+        QCOMPARE(said, QString::fromUtf8(kNoNumber.in(lang)));
+        QVERIFY(box.isValid());
+        for (const QWidget* named :
+             {static_cast<QWidget*>(fill->txtFillData), static_cast<QWidget*>(fill->cboFillData)})
+            QVERIFY2(!box.intersects(onScreen(named)), qPrintable(named->objectName()));
+        QVERIFY(fill->frameGeometry().contains(onScreen(fill->txtFillData)));
+        QCOMPARE(boxesAfterSecondPress, 1);
+        QCOMPARE(boxesUp(), 0);
+        QVERIFY(image() == before);
         QVERIFY2(program.errors.tags.empty(), program.reported().c_str());
     }
 };
