@@ -43,6 +43,8 @@ const NamedTextRow kNamedTextRows[] = {
     {TextKey::ReasonJoin, {"：", "：", ": "}},
     {TextKey::DataFileShort, {"该文件只有 %1 字节，数据文件有 12800 字节。", "該檔案只有 %1 位元組，資料檔有 12800 位元組。",
                               "the file holds %1 bytes; a data file holds 12800."}},
+    {TextKey::DataFileLong, {"该文件有 %1 字节，数据文件只有 12800 字节。", "該檔案有 %1 位元組，資料檔只有 12800 位元組。",
+                             "the file holds %1 bytes; a data file holds 12800."}},
     {TextKey::DataFileDamaged, {"其中的替换表已损坏，不是数据文件。", "其中的替換表已損壞，不是資料檔。",
                                 "its substitution tables are damaged; it is no data file."}},
     {TextKey::IoNoSuchFile, {"找不到文件：%1", "找不到檔案：%1", "No such file: %1"}},

@@ -250,6 +250,36 @@ class FactoryShownTest : public QObject {
         QVERIFY(image() == before);
         QVERIFY2(program.errors.tags.empty(), program.reported().c_str());
     }
+
+    // A data file a byte too long is refused as one a byte too short is.
+    void theAlignmentWindowRefusesAFileAByteLongerAsOneAByteShorter() {
+        StartedProgram program(3);
+        frmAdjMode* adjMode = openAlignmentWindow(program);
+        QVERIFY(adjMode);
+        const std::string good = program.home.file("good.Dat5i0");
+        app::WriteDataFile(good, image());
+        std::string bytes;
+        QVERIFY(platform::readTextFile(good, bytes));
+        QCOMPARE(bytes.size(), std::size_t{12800});
+        program.home.write("short.Dat5i0", bytes.substr(0, 12799));
+        program.home.write("long.Dat5i0", bytes + '\0');
+        for (int a = 0xF800; a < 0xF833; ++a) image()[a] ^= 0x5A; // unlike the files
+        const model::Image before = image();
+        for (const char* name : {"short.Dat5i0", "long.Dat5i0"}) {
+            program.dialogs.asked.clear();
+            program.dialogs.files.push_back(program.home.file(name));
+            press(adjMode->cmdReadDat);
+            QCOMPARE(program.dialogs.asked.size(), std::size_t{1});
+            const std::string& told = program.dialogs.asked[0].text;
+            const std::string size = std::string(name) == "short.Dat5i0" ? "12799" : "12801";
+            QVERIFY2(told.rfind(app::text(83) + "\n\n", 0) == 0, told.c_str());
+            QVERIFY2(told.find("the file holds " + size + " bytes; a data file holds 12800.") !=
+                         std::string::npos,
+                     told.c_str());
+            QVERIFY(image() == before);
+            QCOMPARE(adjMode->lblFileName->text(), QString());
+        }
+    }
 };
 
 QTEST_MAIN(FactoryShownTest)
