@@ -160,7 +160,7 @@ radiolink::WriteFirmware AdjWriteRadio(radiolink::LinkState& link, radiolink::Fi
 }
 
 void AdjReadDataFile(const std::string& path, model::ModelState& m) {
-    app::ReadDataFile(path, m.IicDat);
+    app::ReadDataFile(path, m.IicDat, {}, app::LongerFile::Refused);
     model::SoftDisplay(m);
 }
 

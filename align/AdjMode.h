@@ -76,7 +76,8 @@ radiolink::WriteFirmware AdjWriteRadio(radiolink::LinkState& link, radiolink::Fi
                                        model::ModelState& m);
 // The read-file button: a data file into the image (the alignment display
 // follows through the reader), then the channel window shows the image.
-// Throws platform::Failure with the reason when the file is refused.
+// Throws platform::Failure with the reason when the file is refused; a
+// file of any length but 12,800 bytes is.
 void AdjReadDataFile(const std::string& path, model::ModelState& m);
 
 } // namespace align

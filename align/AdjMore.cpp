@@ -56,11 +56,20 @@ void cmdReg65H_Def_Click(model::Image& image) {
     storeWord(image, model::map::Reg65HNarrow, kReg65HNarrowDefault);
 }
 
+void ShowFields(AlignState& a, const model::Image& image, std::span<const Control> controls) {
+    FieldControls& fields = AdjMore(a).fields;
+    for (Control c : controls)
+        for (int i = FirstElement(c); i < FirstElement(c) + ElementCount(c); ++i)
+            ShowFieldValue(fields.at(c, i), RowOf(c, i).kind, FieldValue(image, *FieldOf(c, i)));
+}
+
 void vsfgGridMenu_AfterEdit(AlignState& a, model::Image& image, int row, int position) {
     const std::optional<Field> field = FieldOf(Control::vsfgGridMenu, row);
     if (!field) return;
-    AdjMore(a).fields.at(Control::vsfgGridMenu, row).Value = position;
+    FieldControl& cell = AdjMore(a).fields.at(Control::vsfgGridMenu, row);
+    cell.Value = position;
     StoreField(image, *field, position);
+    cell.Text = MenuItemName(a, image[field->pieces[0].addr]);
 }
 
 void PanelCodeAnswered(AlignState& a, CodeButton button, const std::string& inputCode) {

@@ -80,24 +80,11 @@ class Display {
     void show(C c, int i) {
         const FieldRow& r = RowOf(c, i);
         FieldControl& f = more_.fields.at(c, i);
-        const int v = valueOf(c, i);
-        switch (r.kind) {
-        case Kind::List:
-            if (r.shownCount > 0) {
-                f.ListCount = r.shownCount;
-                f.FirstNumber = 0;
-            }
-            f.Value = v < f.ListCount ? v : -1;
-            break;
-        case Kind::Scroll:
-            f.Value = v;
-            f.Text = std::to_string(v);
-            break;
-        case Kind::Box:
-        case Kind::GridRow:
-            f.Value = v;
-            break;
+        if (r.kind == Kind::List && r.shownCount > 0) {
+            f.ListCount = r.shownCount;
+            f.FirstNumber = 0;
         }
+        ShowFieldValue(f, r.kind, valueOf(c, i));
     }
 
     // Only while menu names are known: a row names its item, or none (and
@@ -106,13 +93,8 @@ class Display {
         if (a_.MenuNameCnt <= 0) return;
         for (int row = 1; row <= kMenuRows; ++row) {
             std::uint8_t& b = im_[kMenuRowBase + row];
-            FieldControl& cell = more_.fields.at(C::vsfgGridMenu, row);
-            if (b < a_.MenuNameCnt) {
-                cell.Text = a_.MenuNameTbl[b + 1];
-            } else {
-                cell.Text = a_.MenuNameTbl[0];
-                b = 0xFF;
-            }
+            if (b >= a_.MenuNameCnt) b = 0xFF;
+            more_.fields.at(C::vsfgGridMenu, row).Text = MenuItemName(a_, b);
         }
     }
 

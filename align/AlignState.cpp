@@ -37,6 +37,22 @@ std::string FieldControl::EntryText(int k) const {
     return std::to_string(FirstNumber + k);
 }
 
+void ShowFieldValue(FieldControl& c, Kind kind, int value) {
+    switch (kind) {
+    case Kind::List:
+        c.Value = value >= 0 && value < c.ListCount ? value : -1;
+        break;
+    case Kind::Scroll:
+        c.Value = value;
+        c.Text = std::to_string(value);
+        break;
+    case Kind::Box:
+    case Kind::GridRow:
+        c.Value = value;
+        break;
+    }
+}
+
 FieldControls::FieldControls(Window window) {
     for (const FieldRow& r : FieldTable()) {
         if (WindowOf(r.control) != window) continue;
@@ -57,6 +73,11 @@ FieldControl& FieldControls::at(Control control, int index) {
 
 const FieldControl& FieldControls::at(Control control, int index) const {
     return const_cast<FieldControls*>(this)->at(control, index);
+}
+
+const std::string& MenuItemName(const AlignState& a, std::uint8_t stored) {
+    const bool named = stored < a.MenuNameCnt && stored + 1u < a.MenuNameTbl.size();
+    return named ? a.MenuNameTbl[stored + 1] : a.MenuNameTbl[0];
 }
 
 AlignState& state() {

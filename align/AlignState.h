@@ -37,6 +37,11 @@ struct FieldControl {
     std::string EntryText(int k) const;
 };
 
+// Has a control show a field's value as the display shows it: a list the
+// entry at that position (none when it has no such entry), a scroll bar the
+// value, also in its text box, a box or a grid row the value.
+void ShowFieldValue(FieldControl& c, Kind kind, int value);
+
 // The map's controls of one window, in their design state.
 class FieldControls {
   public:
@@ -124,6 +129,10 @@ struct AlignState {
     std::optional<VitualKeyWindow> frmVitualKey;
     std::optional<InputCodeDialog> frmInputCode;
 };
+
+// The name a menu-grid row shows for the menu-order byte it stores: the
+// item's name, or entry 0's (no item) for a byte that names none.
+const std::string& MenuItemName(const AlignState& a, std::uint8_t stored);
 
 AlignState& state();
 void ResetAlign();

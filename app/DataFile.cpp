@@ -95,7 +95,7 @@ void DecodeDataFile(std::span<const std::uint8_t> file, ImageSpan image) {
     for (std::size_t j = 0; j < DataPayloadSize; ++j) image[imageAddress(j)] = plain[j];
 }
 
-void ReadDataFile(const std::string& path, ImageSpan image, const ImageAdjust& adjust) {
+void ReadDataFile(const std::string& path, ImageSpan image, const ImageAdjust& adjust, LongerFile longer) {
     // Only a plain file: opening a device or a pipe could block.
     if (!platform::fileExists(path)) {
         using platform::IoProblem;
@@ -106,9 +106,14 @@ void ReadDataFile(const std::string& path, ImageSpan image, const ImageAdjust& a
         throw platform::Failure(IoText(platform::IoResult::failure(problem, path)));
     }
     platform::Bytes file;
-    if (platform::IoResult r = platform::readFile(path, file, DataFileSize); !r)
-        throw platform::Failure(IoText(r));
+    const std::size_t wanted = DataFileSize + (longer == LongerFile::Refused ? 1 : 0);
+    if (platform::IoResult r = platform::readFile(path, file, wanted); !r) throw platform::Failure(IoText(r));
     try {
+        if (file.size() > DataFileSize) {
+            std::error_code ec;
+            const std::uintmax_t length = std::filesystem::file_size(path, ec);
+            throw platform::Failure(text(TextKey::DataFileLong, std::to_string(ec ? file.size() : length)));
+        }
         DecodeDataFile(file, image);
     } catch (const platform::Failure& e) {
         throw platform::Failure(WithCause(path, e.what()));

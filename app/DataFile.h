@@ -11,7 +11,8 @@
 //
 // A file that is missing, shorter than 12,800 bytes or whose B0 and B1 are
 // not permutations is refused before any image byte changes; bytes past
-// 12,800 are ignored. Writes go to a temporary file renamed over the old one.
+// 12,800 are ignored, or refused where the reader asks so. Writes go to a
+// temporary file renamed over the old one.
 #include "platform/FileIo.h"
 
 #include <array>
@@ -52,13 +53,19 @@ platform::Bytes EncodeDataFile(ConstImageSpan image, const std::array<Substituti
 // platform::Failure, changing nothing, when the bytes are no data file.
 void DecodeDataFile(std::span<const std::uint8_t> file, ImageSpan image);
 
+// What a reader makes of a file longer than 12,800 bytes: File > Open and
+// the default images read its first 12,800; the alignment window refuses
+// it, as it refuses a shorter one.
+enum class LongerFile { FirstBytesRead, Refused };
+
 // Reads a data file into the image, then refreshes the flash grid and the
 // alignment display (app/ImageViews.h). Throws platform::Failure (the
 // reason for the user, in the interface language) and leaves the image
 // untouched when the file cannot be read or is no data file. `adjust`, when
 // given, runs on the image once the file's bytes are in, before the flash
 // grid and the alignment display show them.
-void ReadDataFile(const std::string& path, ImageSpan image, const ImageAdjust& adjust = {});
+void ReadDataFile(const std::string& path, ImageSpan image, const ImageAdjust& adjust = {},
+                  LongerFile longer = LongerFile::FirstBytesRead);
 
 // Writes the image's two areas as they stand, with freshly drawn tables.
 // Throws platform::Failure (the reason, in the interface language) when the

@@ -70,6 +70,7 @@ enum class TextKey {
     StartFailed,   // the program cannot start (the reason follows)
     ReasonJoin,    // between a reason and its cause
     DataFileShort, // %1 the file's length
+    DataFileLong,  // %1 the file's length: an alignment file holds exactly 12,800 bytes
     DataFileDamaged,
     // A file or folder (%1) that could not be used, by platform::IoProblem.
     IoNoSuchFile,
@@ -196,6 +197,7 @@ enum class TextKey {
     ToolFillValueTooBig,
     ToolFillBadStart, // the target's last address follows
     ToolFillBadEnd,
+    ToolFillStartAboveEnd,
     ToolNoIdentity,
     ToolBadModelCode, // the code follows
     ToolBadVersion,   // the version byte follows

@@ -85,10 +85,21 @@ void FlashSoftWindow::cboModelSelect_Click(int index) {
     if (index < 0 || index >= static_cast<int>(cboModelSelectItems.size())) return;
     cboModelSelect = index;
     changed();
-    if (!isModel(index) || cboModelSelectItems[index].empty()) return;
-    app::WriteSetting(app::keys::ModelSelect, std::to_string(index));
-    listVersions(index);
-    if (!cboSoftVerItems.empty()) cboSoftVer_Click(static_cast<int>(cboSoftVerItems.size()) - 1);
+    const bool named = isModel(index) && !cboModelSelectItems[index].empty();
+    if (named) {
+        app::WriteSetting(app::keys::ModelSelect, std::to_string(index));
+        listVersions(index);
+    }
+    if (named && !cboSoftVerItems.empty()) {
+        cboSoftVer_Click(static_cast<int>(cboSoftVerItems.size()) - 1);
+        return;
+    }
+    // A choice without versions holds none: no earlier model's version or
+    // identity stays on show beside it.
+    cboSoftVerItems.clear();
+    cboSoftVer = -1;
+    txtSoftSpecial.clear();
+    changed();
 }
 
 void FlashSoftWindow::listVersions(int model) {

@@ -66,7 +66,8 @@ class FlashSoftWindow : public radiolink::FirmwareWindow {
     void Form_Load();
     void ShowModelSelect();
     // A model 100-125 with a name: remembered, its versions listed and the
-    // newest loaded. Any other item changes nothing else.
+    // newest loaded. Any other item is not remembered. A choice that lists
+    // no version empties the version list and the identity box.
     void cboModelSelect_Click(int index);
     // Loads the version at list position `position`; false when nothing
     // loaded (no image stored for it).

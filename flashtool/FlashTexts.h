@@ -74,6 +74,7 @@ inline constexpr Said FillBadValue{TextKey::ToolFillBadValue};
 inline constexpr Said FillValueTooBig{TextKey::ToolFillValueTooBig};
 inline constexpr Said FillBadStart{TextKey::ToolFillBadStart};
 inline constexpr Said FillBadEnd{TextKey::ToolFillBadEnd};
+inline constexpr Said FillStartAboveEnd{TextKey::ToolFillStartAboveEnd};
 
 // Firmware window
 inline constexpr const char* Unassigned = "--未分配";

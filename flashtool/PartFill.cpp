@@ -12,8 +12,6 @@
 namespace flashtool {
 namespace {
 
-constexpr std::uint32_t kLargest = 32767;
-
 std::string trimmed(const std::string& s) {
     const auto b = s.find_first_not_of(" \t");
     if (b == std::string::npos) return {};
@@ -108,8 +106,8 @@ void optGridFlashRam_Click(ToolState& t, PartFillDialog& d, int target) {
 
 std::optional<std::uint8_t> FillValueOf(const std::string& text, int base) {
     const std::optional<std::uint32_t> v = rawValueOf(text, base);
-    if (!v || *v > kLargest) return std::nullopt;
-    return static_cast<std::uint8_t>(std::min<std::uint32_t>(*v, 0xFF));
+    if (!v || *v > 0xFF) return std::nullopt;
+    return static_cast<std::uint8_t>(*v);
 }
 
 std::uint32_t TargetLastAddr(int target) {
@@ -117,30 +115,31 @@ std::uint32_t TargetLastAddr(int target) {
 }
 
 FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
-    FillOutcome out;
+    const auto refused = [](std::string why, FillField field) {
+        FillOutcome out;
+        out.message = std::move(why);
+        out.field = field;
+        return out;
+    };
+    const int grid = gridOf(d.optGridFlashRam);
     const std::uint32_t top = TargetLastAddr(d.optGridFlashRam);
     const std::optional<std::uint8_t> value = FillValueOf(d.txtFillData, d.cboFillData);
-    if (!value) {
-        out.message = rawValueOf(d.txtFillData, d.cboFillData) ? std::string(texts::FillValueTooBig)
-                                                               : std::string(texts::FillBadValue);
-        return out;
-    }
+    if (!value)
+        return refused(rawValueOf(d.txtFillData, d.cboFillData) ? texts::FillValueTooBig
+                                                                : texts::FillBadValue,
+                       FillField::Value);
     const std::optional<std::uint32_t> start = hexValue(d.txtStartAddr), end = hexValue(d.txtEndAddr);
     char range[8];
     std::snprintf(range, sizeof range, "%X", static_cast<unsigned>(top));
-    if (!start || *start > top) {
-        out.message = std::string(texts::FillBadStart) + range;
-        return out;
-    }
-    if (!end || *end > top) {
-        out.message = std::string(texts::FillBadEnd) + range;
-        return out;
-    }
+    if (!start || *start > top) return refused(std::string(texts::FillBadStart) + range, FillField::Start);
+    if (!end || *end > top) return refused(std::string(texts::FillBadEnd) + range, FillField::End);
+    if (*start > *end) return refused(texts::FillStartAboveEnd, FillField::Range);
+    if (const GridShape& shape = *ShapeOf(grid); *start < shape.editFirst || *end > shape.editLast)
+        return refused(texts::CellNotEditable, FillField::Range);
+    FillOutcome out;
     out.filled = true;
     out.first = *start;
     out.last = *end;
-    if (*start > *end) return out;
-    const int grid = gridOf(d.optGridFlashRam);
     std::uint8_t* bytes = t.bytes(grid);
     std::fill(bytes + *start, bytes + *end + 1, *value);
     RefreshGridRange(t, grid, *start, *end);

@@ -37,22 +37,27 @@ void txtEndAddr_Change(ToolState& t, PartFillDialog& d);
 // window's grid tabs follow.
 void optGridFlashRam_Click(ToolState& t, PartFillDialog& d, int target);
 
-// The value of the value box: hex digits, a decimal whole number or binary
-// digits as its base says; values 256-32767 count as 255. nullopt for a
-// text that is no number of that base, is negative, or above 32767.
+// The byte of the value box: hex digits, a decimal whole number or binary
+// digits as its base says. nullopt for a text that is no number of that
+// base, is negative, or above FF: a cell holds one byte.
 std::optional<std::uint8_t> FillValueOf(const std::string& text, int base);
 // The last address of a target: 0xFFFF, 0xFF, 0xAFF.
 std::uint32_t TargetLastAddr(int target);
 
+// The boxes a refusal speaks of.
+enum class FillField { None, Value, Start, End, Range };
+
 struct FillOutcome {
     bool filled = false;
     std::string message; // why nothing was filled
+    FillField field = FillField::None;
     std::uint32_t first = 0, last = 0;
 };
-// cmdFillData: checks the value, the start and the end (hex within the
-// target), then fills start..end (nothing when start is above end) and
-// shows the range again; a flash fill also runs the alignment display.
-// Anything refused changes nothing.
+// cmdFillData: checks the value (a byte), the start and the end (hex within
+// the target, the start not above the end, internal-RAM cells from 30 on,
+// as a cell edit takes them), then fills start..end and shows the range
+// again; a flash fill also runs the alignment display. Anything refused
+// changes nothing and says why.
 FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d);
 
 } // namespace flashtool

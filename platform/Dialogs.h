@@ -18,6 +18,11 @@ enum class Icon { None, Information, Question, Exclamation, Critical };
 // it as No, or as the end of what the question was part of.
 enum Answer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
 
+// A rectangle of the screen, in pixels.
+struct ScreenRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 struct FileRequest {
     std::string title;
     std::string filter;     // "Description(*.ext)|*.ext|..." pairs
@@ -35,6 +40,13 @@ class Dialogs {
     // Dialogs without texts of their own ask as message() does.
     virtual int messageIn(int /*langIndex*/, const std::string& text, const std::string& title,
                           Buttons buttons, Icon icon) {
+        return message(text, title, buttons, icon);
+    }
+    // A message about what the screen shows at `named` (the fields it speaks
+    // of): it opens beside them, not over them. Dialogs that place nothing
+    // ask as message() does.
+    virtual int messageBeside(const ScreenRect& /*named*/, const std::string& text, const std::string& title,
+                              Buttons buttons, Icon icon) {
         return message(text, title, buttons, icon);
     }
     // The chosen path, or nullopt when the user cancelled.

@@ -50,6 +50,8 @@ FieldWidgets::FieldWidgets(Window window, QWidget* parent, Changed changed) : QO
                 e.widget = bar;
                 e.text = new QLineEdit(parent);
                 e.text->setObjectName(QStringLiteral("txt") + name.mid(3));
+                // It shows the bar's value: a number typed there would be stored nowhere.
+                e.text->setReadOnly(true);
                 break;
             }
             case Kind::GridRow:

@@ -113,19 +113,24 @@ void frmAdjMore::FieldChanged(Control control, int index, int value) {
 }
 
 void frmAdjMore::cmdReg34H_Def_Click() {
-    app::Guarded("frmAdjMore->cmdReg34H_Def_Click", [] { align::cmdReg34H_Def_Click(model::IicDat()); });
+    app::GuardedThenShown("frmAdjMore->cmdReg34H_Def_Click", *this, [] {
+        align::cmdReg34H_Def_Click(model::IicDat());
+        ShowFields(state(), model::IicDat(), kReg34HControls);
+    });
 }
 
 void frmAdjMore::cmdReg65H_Def_Click() {
-    app::Guarded("frmAdjMore->cmdReg65H_Def_Click", [] { align::cmdReg65H_Def_Click(model::IicDat()); });
+    app::GuardedThenShown("frmAdjMore->cmdReg65H_Def_Click", *this, [] {
+        align::cmdReg65H_Def_Click(model::IicDat());
+        ShowFields(state(), model::IicDat(), kReg65HControls);
+    });
 }
 
 void frmAdjMore::vsfgGridMenu_AfterEdit(int row, int col) {
-    app::Guarded("frmAdjMore->vsfgGridMenu_AfterEdit", [&] {
-        // The cell keeps what was typed into it.
-        if (col == 1)
-            adjMore().fields.at(Control::vsfgGridMenu, row).Text =
-                vsfgGridMenu->textMatrix(row, col).toStdString();
+    app::GuardedThenShown("frmAdjMore->vsfgGridMenu_AfterEdit", *this, [&] {
+        // The row shows what it stored (its item in column 1); a text typed
+        // elsewhere in it is stored nowhere.
+        if (col != 1) vsfgGridMenu->setTextMatrix(row, col, QString());
         align::vsfgGridMenu_AfterEdit(state(), model::IicDat(), row, vsfgGridMenu->comboIndex());
     });
 }

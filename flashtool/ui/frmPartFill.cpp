@@ -13,7 +13,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace flashtool::ui {
 namespace {
@@ -117,12 +120,44 @@ void frmPartFill::txtEndAddr_Change() {
     app::Guarded("frmPartFill->txtEndAddr_Change", [&] { flashtool::txtEndAddr_Change(tool(), state); });
 }
 
+QRect frmPartFill::namedArea(FillField field) const {
+    std::vector<const QWidget*> named;
+    switch (field) {
+    case FillField::Value:
+        named = {txtFillData, cboFillData};
+        break;
+    case FillField::Start:
+        named = {txtStartAddr};
+        break;
+    case FillField::End:
+        named = {txtEndAddr};
+        break;
+    case FillField::Range:
+        named = {txtStartAddr, txtEndAddr};
+        break;
+    case FillField::None:
+        return frameGeometry();
+    }
+    QRect area;
+    for (const QWidget* w : named) area |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    const QRect frame = frameGeometry();
+    area.setLeft(frame.left());
+    area.setRight(frame.right());
+    return area;
+}
+
 void frmPartFill::cmdFillData_Click() {
+    // While a refusal's box is up, a press that still reaches the button
+    // opens no second box over it.
+    if (refusing_) return;
     app::Guarded("frmPartFill->cmdFillData_Click", [&] {
         const FillOutcome outcome = flashtool::cmdFillData_Click(tool(), state);
-        if (!outcome.filled)
-            platform::dialogs().message(outcome.message, texts::NoticeTitle, platform::Buttons::Ok,
-                                        platform::Icon::Exclamation);
+        if (outcome.filled) return;
+        const QScopedValueRollback<bool> up(refusing_, true);
+        const QRect named = namedArea(outcome.field);
+        platform::dialogs().messageBeside({named.x(), named.y(), named.width(), named.height()},
+                                          outcome.message, texts::NoticeTitle, platform::Buttons::Ok,
+                                          platform::Icon::Exclamation);
     });
 }
 

@@ -43,6 +43,11 @@ class frmPartFill : public QWidget {
   private:
     frmPartFill();
     void Form_Load();
+    // The part of the screen a refusal speaks of: the rows of its boxes,
+    // across the dialog, so that its box opens beside them.
+    QRect namedArea(FillField field) const;
+
+    bool refusing_ = false; // a refusal's box is up
 };
 
 // cmdPartFill of the tool window: shows the part fill modeless.

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/desktop/QtDesktop.h"
+#include "platform/ui/Widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
+
+#include <optional>
 
 namespace platform {
 namespace {
@@ -56,10 +59,27 @@ class Dismissal : public QObject {
     QMessageBox& box_;
 };
 
-// langIndex 0: the buttons as Qt's installed translations word them.
-int showMessage(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
-                int langIndex) {
-    QMessageBox box(owner());
+// A message box that opens beside a part of the screen, once it has taken
+// the size of its text.
+class BoxBeside : public QMessageBox {
+  public:
+    BoxBeside(QWidget* parent, std::optional<QRect> named) : QMessageBox(parent), named_(named) {}
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (named_) placeBeside(*this, *named_);
+    }
+
+  private:
+    std::optional<QRect> named_;
+};
+
+// langIndex 0: the buttons as Qt's installed translations word them; the
+// box beside `named` when given.
+int showMessage(const std::string& text, const std::string& title, Buttons buttons, Icon icon, int langIndex,
+                std::optional<QRect> named = std::nullopt) {
+    BoxBeside box(owner(), named);
     box.setText(QString::fromStdString(text));
     box.setWindowTitle(QString::fromStdString(title));
     switch (icon) {
@@ -136,6 +156,11 @@ int QtDialogs::message(const std::string& text, const std::string& title, Button
 int QtDialogs::messageIn(int langIndex, const std::string& text, const std::string& title, Buttons buttons,
                          Icon icon) {
     return showMessage(text, title, buttons, icon, langIndex == 1 || langIndex == 2 ? langIndex : 3);
+}
+
+int QtDialogs::messageBeside(const ScreenRect& named, const std::string& text, const std::string& title,
+                             Buttons buttons, Icon icon) {
+    return showMessage(text, title, buttons, icon, 0, QRect(named.x, named.y, named.width, named.height));
 }
 
 std::optional<std::string> QtDialogs::openFile(const FileRequest& r) {

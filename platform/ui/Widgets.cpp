@@ -130,6 +130,28 @@ void placeWindow(QWidget& window, const QWidget* opener) {
     window.move(corner);
 }
 
+void placeBeside(QWidget& window, const QRect& named) {
+    QScreen* screen = QGuiApplication::screenAt(named.center());
+    if (!screen) screen = window.screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = window.size() + frameExtra(window, nullptr);
+    constexpr int gap = 8;
+    const QPoint tries[] = {{named.right() + 1 + gap, named.top()},
+                            {named.left() - gap - frame.width(), named.top()},
+                            {named.left(), named.bottom() + 1 + gap},
+                            {named.left(), named.top() - gap - frame.height()}};
+    for (QPoint corner : tries) {
+        // Slid into the screen along the side it lies on, where it still clears the part named.
+        const QPoint at = inside(corner, frame, area);
+        if (!QRect(at, frame).intersects(named)) {
+            window.move(at);
+            return;
+        }
+    }
+    window.move(inside(tries[2], frame, area));
+}
+
 void keepOnScreen(QWidget& window) {
     QScreen* screen = window.screen();
     if (!screen) return;

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRect;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
@@ -30,6 +31,11 @@ namespace platform {
 // down and right of it. Without an opener the active window counts; without
 // either the window opens in the middle of the primary screen.
 void placeWindow(QWidget& window, const QWidget* opener = nullptr);
+
+// Moves a window beside a part of the screen (in screen pixels), not over
+// it: to its right, else its left, below or above it, the first place where
+// the window lies whole in the screen's available area.
+void placeBeside(QWidget& window, const QRect& named);
 
 // Brings a window that grew past its screen's available area back inside
 // it: no larger than the area leaves room for (nor than its least size),

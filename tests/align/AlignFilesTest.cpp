@@ -91,6 +91,31 @@ TEST_F(AlignFilesTest, ARefusedFileShowsWrongFileTypeWithTheReasonAndChangesNoth
     EXPECT_TRUE(errors.has("frmAdjMode->cmdReadDat_Click"));
 }
 
+// A byte too many is refused as a byte too few is; File > Open reads the
+// first 12,800 bytes of a longer file (tests/app).
+TEST_F(AlignFilesTest, AFileOfAnyLengthButTheFormatsIsRefused) {
+    const std::string good = home.file("good.Dat5i0");
+    app::WriteDataFile(good, *std::make_unique<model::Image>());
+    std::string bytes;
+    ASSERT_TRUE(platform::readTextFile(good, bytes));
+    home.write("short.Dat5i0", bytes.substr(0, 12799));
+    home.write("long.Dat5i0", bytes + "x");
+    const model::Image before = m->IicDat;
+    for (const char* name : {"short.Dat5i0", "long.Dat5i0"}) {
+        dialogs.asked.clear();
+        dialogs.files.push_back(home.file(name));
+        EXPECT_EQ(cmdReadDat_Click(-1, *m), std::nullopt) << name;
+        ASSERT_EQ(dialogs.asked.size(), 1u) << name;
+        const std::string& told = dialogs.asked[0].text;
+        EXPECT_EQ(told.rfind(app::text(83) + "\n\n", 0), 0u) << told;
+        const std::string size = std::string(name) == "long.Dat5i0" ? "12801" : "12799";
+        EXPECT_NE(told.find("the file holds " + size + " bytes; a data file holds 12800."), std::string::npos)
+            << told;
+    }
+    EXPECT_TRUE(m->IicDat == before);
+    EXPECT_TRUE(window.calls.empty());
+}
+
 TEST_F(AlignFilesTest, SaveWritesTheImageAsItStands) {
     const std::string path = series("1846S系列") + "/saved.Dat6s101";
     dialogs.files.push_back(path);

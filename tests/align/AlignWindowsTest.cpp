@@ -258,7 +258,7 @@ class AlignWindowsTest : public QObject {
         QTest::keyClick(g.editor(), Qt::Key_Return);
         QVERIFY(QTest::qWaitFor([&g] { return !g.isEditing(); }));
         QCOMPARE(image()[0xEA81], std::uint8_t(255));
-        QCOMPARE(g.textMatrix(2, 1), QStringLiteral("Squelch"));
+        QCOMPARE(g.textMatrix(2, 1), QString()); // no item, as stored
     }
 
     void displayFillsBothWindowsHiddenAndTheyStoreAfterwards() {

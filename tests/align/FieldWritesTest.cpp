@@ -232,6 +232,33 @@ TEST_F(FieldWritesTest, RegisterDefaultButtonsWriteTheirWords) {
         "defaults");
 }
 
+// After a default button the register's controls show the default's
+// fields, and a menu row the item it stored: what a write sends.
+TEST_F(FieldWritesTest, RegisterControlsShowWhatIsStored) {
+    change(C::cboReg34_Dig_Gain, 0, 20);
+    change(C::cboReg34_Agc_Thd, 0, 10);
+    change(C::chkReg34_Interval_Dr, 0, 1);
+    change(C::cboReg65H_Strong_Narr, 0, 7);
+    cmdReg34H_Def_Click(image);
+    ShowFields(a, image, kReg34HControls);
+    cmdReg65H_Def_Click(image);
+    ShowFields(a, image, kReg65HControls);
+    const FieldControls& f = AdjMore(a).fields;
+    const std::pair<C, int> shown[] = {{C::chkReg34_Interval_Dr, 0}, {C::chkReg34_Tone_Step_Dr, 0},
+                                       {C::chkReg34_Limit_Sel, 1},   {C::cboReg34_Over_Th_Sel, 2},
+                                       {C::cboReg34_Dig_Gain, 12},   {C::cboReg34_Agc_Thd, 6},
+                                       {C::cboReg65H_Weak_Wide, 2},  {C::cboReg65H_Strong_Wide, 2},
+                                       {C::cboReg65H_Weak_Narr, 2},  {C::cboReg65H_Strong_Narr, 2}};
+    for (auto [c, value] : shown) EXPECT_EQ(f.at(c, 0).Value, value) << NameOf(c);
+
+    a.MenuNameCnt = 2;
+    a.MenuNameTbl = {"--", "Squelch", "Step"};
+    vsfgGridMenu_AfterEdit(a, image, 1, 1); // entry k of the row's list is item k - 1
+    vsfgGridMenu_AfterEdit(a, image, 2, -1);
+    EXPECT_EQ(f.at(C::vsfgGridMenu, 1).Text, "Squelch");
+    EXPECT_EQ(f.at(C::vsfgGridMenu, 2).Text, "--");
+}
+
 TEST_F(FieldWritesTest, RegisterWindowStoresNothingWhileTheDisplayRuns) {
     const model::Image before = image;
     a.AdjParaShowing = -1;

@@ -124,6 +124,22 @@ TEST_F(FlashSoftWindowTest, ChoosingModelsAndVersions) {
     EXPECT_TRUE(dataAreaKept());
 }
 
+TEST_F(FlashSoftWindowTest, AChoiceWithoutVersionsShowsNoEarlierVersionOrIdentity) {
+    remember("101");
+    window.Form_Load();
+    for (int other : {100, 50, 110}) {
+        window.cboModelSelect_Click(101);
+        ASSERT_EQ(window.txtSoftSpecial, "102C146865");
+        window.cboModelSelect_Click(other);
+        EXPECT_EQ(window.cboModelSelect, other);
+        EXPECT_TRUE(window.cboSoftVerItems.empty()) << other;
+        EXPECT_EQ(window.cboSoftVer, -1) << other;
+        EXPECT_EQ(window.txtSoftSpecial, "") << other;
+        // Unassigned and unnamed items are not remembered.
+        EXPECT_EQ(stored("ModelSelect"), other == 100 ? "100" : "101") << other;
+    }
+}
+
 TEST_F(FlashSoftWindowTest, TickingAndUntickingTheBoxReloadKeepingTheDataArea) {
     fw.SoftModelTbl[101][3] = "11";
     fw.SoftSpecialTbl[101][3] = "112C146865";

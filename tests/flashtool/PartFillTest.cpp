@@ -17,21 +17,24 @@ TEST(PartFillValueTest, EachBaseAndItsLimits) {
     };
     const Case cases[] = {
         {"FF", BaseHex, 0xFF},
-        {"1FF", BaseHex, 0xFF},
-        {"7FFF", BaseHex, 0xFF},
+        {"1FF", BaseHex, std::nullopt},
+        {"7FFF", BaseHex, std::nullopt},
         {"8000", BaseHex, std::nullopt},
         {"a", BaseHex, 0x0A},
         {" 3C ", BaseHex, 0x3C},
         {"G1", BaseHex, std::nullopt},
         {"", BaseHex, std::nullopt},
-        {"300", BaseDecimal, 0xFF},
+        {"300", BaseDecimal, std::nullopt},
         {"12", BaseDecimal, 12},
-        {"32767", BaseDecimal, 0xFF},
+        {"255", BaseDecimal, 0xFF},
+        {"32767", BaseDecimal, std::nullopt},
         {"32768", BaseDecimal, std::nullopt},
         {"-1", BaseDecimal, std::nullopt},
         {"1F", BaseDecimal, std::nullopt},
         {"99999999999999999999", BaseDecimal, std::nullopt},
         {"1010", BaseBinary, 0x0A},
+        {"11111111", BaseBinary, 0xFF},
+        {"100000000", BaseBinary, std::nullopt},
         {"12", BaseBinary, std::nullopt},
         {"1111111111111111", BaseBinary, std::nullopt},
     };
@@ -71,19 +74,19 @@ TEST_F(PartFillTest, OpensOnFlashC800ToFFFFWithFF) {
 
 TEST_F(PartFillTest, RamFillsStayInsideTheirImage) {
     d.optGridFlashRam = FillInRam;
-    d.txtStartAddr = "10";
-    d.txtEndAddr = "20";
+    d.txtStartAddr = "30";
+    d.txtEndAddr = "40";
     d.txtFillData = "1010";
     d.cboFillData = BaseBinary;
     EXPECT_TRUE(cmdFillData_Click(*tool, d).filled);
     for (std::uint32_t a = 0; a < 0x100; ++a)
-        ASSERT_EQ(link->InRamDat[a], a >= 0x10 && a <= 0x20 ? 0x0A : 0) << a;
-    EXPECT_EQ(CellText(*tool, radiolink::GridInRam, 0x10), "0A");
+        ASSERT_EQ(link->InRamDat[a], a >= 0x30 && a <= 0x40 ? 0x0A : 0) << a;
+    EXPECT_EQ(CellText(*tool, radiolink::GridInRam, 0x30), "0A");
 
     d.optGridFlashRam = FillExtRam;
     d.txtStartAddr = "AFE";
     d.txtEndAddr = "AFF";
-    d.txtFillData = "300";
+    d.txtFillData = "255";
     d.cboFillData = BaseDecimal;
     EXPECT_TRUE(cmdFillData_Click(*tool, d).filled);
     EXPECT_EQ(link->ExtRamDat[0xAFF], 0xFF);
@@ -112,6 +115,14 @@ TEST_F(PartFillTest, RefusedInputChangesNothing) {
         {FillFlash, "-3", BaseDecimal, "C800", "FFFF", texts::FillBadValue},
         {FillFlash, "12", BaseBinary, "C800", "FFFF", texts::FillBadValue},
         {FillFlash, "", BaseHex, "C800", "FFFF", texts::FillBadValue},
+        // What a fill would not do as typed: a value cut to FF, a range that
+        // fills nothing, internal-RAM cells no edit may change.
+        {FillFlash, "1FF", BaseHex, "C800", "FFFF", texts::FillValueTooBig},
+        {FillFlash, "300", BaseDecimal, "C800", "FFFF", texts::FillValueTooBig},
+        {FillFlash, "100000000", BaseBinary, "C800", "FFFF", texts::FillValueTooBig},
+        {FillFlash, "00", BaseHex, "FFFF", "C800", texts::FillStartAboveEnd},
+        {FillInRam, "FF", BaseHex, "10", "20", texts::CellNotEditable},
+        {FillInRam, "FF", BaseHex, "2F", "FF", texts::CellNotEditable},
     };
     const model::Image before = *image;
     for (const Case& c : cases) {
@@ -124,10 +135,6 @@ TEST_F(PartFillTest, RefusedInputChangesNothing) {
     for (std::uint8_t b : link->InRamDat) ASSERT_EQ(b, 0);
     for (std::uint8_t b : link->ExtRamDat) ASSERT_EQ(b, 0);
     EXPECT_TRUE(host.changes.empty());
-    // A start above the end fills nothing and is no error.
-    PartFillDialog backwards{FillFlash, "00", BaseHex, "FFFF", "C800"};
-    EXPECT_TRUE(cmdFillData_Click(*tool, backwards).filled);
-    EXPECT_EQ(*image, before);
 }
 
 TEST_F(PartFillTest, TargetOptionsBringTheRangeIntoTheirMemory) {

@@ -395,7 +395,7 @@ class ToolWindowUiTest : public QObject {
         QCOMPARE(d.txtEndAddr->text(), QStringLiteral("FF"));
         QCOMPARE(w.sstabData->currentIndex(), 1);
         QCOMPARE(w.sstabCtl->currentIndex(), 1);
-        retype(d.txtFillData, QStringLiteral("300"));
+        retype(d.txtFillData, QStringLiteral("255"));
         pickFromList(*d.cboFillData, BaseDecimal);
         QTest::mouseClick(d.cmdFillData, Qt::LeftButton);
         QVERIFY(program.dialogs.asked.empty());

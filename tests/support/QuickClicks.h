@@ -60,7 +60,9 @@ inline void clickInOpenList(QComboBox& box, int index) {
     QCoreApplication::processEvents();
     const QModelIndex item = list->model()->index(index, 0);
     list->scrollTo(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    // On the part of the item in sight: a narrow list's items reach past it.
+    const QRect seen = list->visualRect(item).intersected(list->viewport()->rect());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, seen.center());
 }
 
 // Chooses item `index` of a list the user can see: a click on the list
