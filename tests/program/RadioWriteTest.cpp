@@ -117,16 +117,18 @@ class RadioWriteTest : public QObject {
     }
     // A write with the update box shown (a double-click on the frame) and
     // ticked; what the dialog said when it had ended.
+    static void tickUpdateBox(frmCommun& d) {
+        QTest::mouseDClick(d.fraOne, Qt::LeftButton);
+        QVERIFY(d.chkAutoUpdate->isVisible());
+        // On its caption, which is shorter than the box in Chinese.
+        if (!d.chkAutoUpdate->isChecked())
+            QTest::mouseClick(d.chkAutoUpdate, Qt::LeftButton, {}, QPoint(8, d.chkAutoUpdate->height() / 2));
+        QVERIFY(d.chkAutoUpdate->isChecked());
+    }
     QString writeWithUpdate() {
         QString said;
         road("mnuWriteFre", [&](frmCommun& d) {
-            QTest::mouseDClick(d.fraOne, Qt::LeftButton);
-            QVERIFY(d.chkAutoUpdate->isVisible());
-            // On its caption, which is shorter than the box in Chinese.
-            if (!d.chkAutoUpdate->isChecked())
-                QTest::mouseClick(d.chkAutoUpdate, Qt::LeftButton, {},
-                                  QPoint(8, d.chkAutoUpdate->height() / 2));
-            QVERIFY(d.chkAutoUpdate->isChecked());
+            tickUpdateBox(d);
             press(d.cmdWrite);
             said = d.lblComStatus->text();
         });
@@ -313,6 +315,24 @@ class RadioWriteTest : public QObject {
         QCOMPARE(said, notice);
         QCOMPARE(noticePanel().text(), panel);
         QCOMPARE(noticePanel().toolTip(), notice);
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
+    }
+
+    // The alignment window's write updates the firmware the same way, with
+    // the update box ticked in the read/write dialog; having no message of
+    // its own, it leaves the word in status panel 1.
+    void theAlignmentWriteTellsAFirmwareUpdate() {
+        startWithOlderFirmware(3);
+        road("mnuWriteFre", [](frmCommun& d) { tickUpdateBox(d); });
+        align::ui::frmAdjMode* adjMode = openAlignmentWindow(*program);
+        QVERIFY(adjMode);
+        press(adjMode->optRwSort[3]);
+        press(adjMode->cmdWrite);
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
+        QCOMPARE(radio->countOf(0x33), kProgramPages);
+        QCOMPARE(noticePanel().text(), QStringLiteral("Firmware updated"));
+        QCOMPARE(noticePanel().toolTip(),
+                 QStringLiteral("The radio's firmware was updated to the built-in version for model 101"));
         QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
     }
 
