@@ -87,13 +87,21 @@ file(WRITE ${TAVORIN_TEST_SCREEN}
 set(TAVORIN_TEST_CONFIG XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config)
 set(TAVORIN_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen:configfile=${TAVORIN_TEST_SCREEN} ${TAVORIN_TEST_CONFIG})
 
-function(_tavorin_test_executable name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+# tavorin_executable(<name> SOURCES <files...> [DEPS <targets...>] [TEST])
+#   A program that sees the headers of its own folder and of the libraries
+#   it links. TEST: a test program, linked with the test support and laid
+#   beside the test binaries (<build>/tests): tavorin_gtest and tavorin_qtest
+#   make theirs so, and so is made a program that tavorin_xvfb_test runs.
+function(tavorin_executable name)
+  cmake_parse_arguments(ARG "TEST" "" "SOURCES;DEPS" ${ARGN})
   _tavorin_header_root(root)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${root})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} testsupport)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  if(ARG_TEST)
+    target_link_libraries(${name} PRIVATE testsupport)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  endif()
 endfunction()
 
 # tavorin_gtest(<name> SOURCES <files...> DEPS <targets...> [ENVIRONMENT <VAR=value...>] [COST <seconds>] [EACH_CASE])
@@ -105,7 +113,7 @@ endfunction()
 #   its cases, before the others in a run that has measured none yet.
 function(tavorin_gtest name)
   cmake_parse_arguments(ARG "EACH_CASE" "COST" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
-  _tavorin_test_executable(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  tavorin_executable(${name} TEST SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   if(NOT ARG_EACH_CASE)
     add_test(NAME ${name} COMMAND ${name})
     if(ARG_ENVIRONMENT)
@@ -143,7 +151,7 @@ endfunction()
 #   measured none yet.
 function(tavorin_qtest name)
   cmake_parse_arguments(ARG "" "COST" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
-  _tavorin_test_executable(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} Qt6::Test Qt6::Widgets)
+  tavorin_executable(${name} TEST SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} Qt6::Test Qt6::Widgets)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   set(environment ${TAVORIN_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
   add_test(NAME ${name} COMMAND ${name})
