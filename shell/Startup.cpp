@@ -26,13 +26,6 @@ bool preparing(const app::ShellState& s) {
     return storedInt(app::ReadSetting(app::keys::FirRun, s.SettingsFile)) == 2;
 }
 
-// Entry `entry` of the text table in a language other than the running one.
-std::string faceTextIn(int entry, int langIndex) {
-    for (const app::FaceTextRow& row : app::FaceTextRows())
-        if (row.entry == entry) return row.text[app::ClampLang(langIndex) - 1];
-    return {};
-}
-
 // One line of the restore notice: the section and what it was given.
 std::string restoredLine(const platform::IniAddition& a, int langIndex) {
     constexpr std::size_t kNamedUpTo = 8;
@@ -136,7 +129,7 @@ std::string SplashPicturePath(int langIndex) {
 }
 
 void TellIn(int langIndex, const std::string& text, platform::Icon icon) {
-    platform::dialogs().messageIn(app::ClampLang(langIndex), text, faceTextIn(app::kTextNotice, langIndex),
+    platform::dialogs().messageIn(app::ClampLang(langIndex), text, app::text(app::kTextNotice, langIndex),
                                   platform::Buttons::Ok, icon);
 }
 
