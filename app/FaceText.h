@@ -162,6 +162,14 @@ enum class TextKey {
     LinkPowerNotSent,      // the head of a failed online power value: %1 the value
     LinkKeyNotSent,        // the head of a failed key of the keypad: %1 the key
     SerialListUsedUpShort, // SerialListUsedUp in the main window's status panel
+    // A write that sends the radio's program (pages 7-49): its progress, a
+    // cut among those pages (with its lead in the status panel), and the
+    // update done (%1 the model code; the short one for the status panel).
+    LinkWritingFirmware,
+    LinkProgramIncomplete,
+    LinkProgramIncompleteShort,
+    FirmwareUpdated,
+    FirmwareUpdatedShort,
     // The memory tool window's status mark: its tip after a failure and
     // after a refusal (a success keeps the window's fixed caption).
     ToolMarkFailed,

@@ -3,6 +3,7 @@
 #include "channels/SettingsPages.h"
 #include "channels/SettingsSupport.h"
 #include "model/CodeFields.h"
+#include "model/ImageMap.h"
 
 #include "app/FaceText.h"
 #include "app/Reasons.h"
@@ -12,6 +13,7 @@
 #include "platform/FileIo.h"
 #include "platform/IniFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -165,6 +167,23 @@ radiolink::SerialStep AdvanceAfterWrite(SettingsPages& p, model::ModelState& m) 
     shown();
     storeLine1(p, m, "");
     return radiolink::SerialStep::UsedUp;
+}
+
+void SerialLineBeforeWrite(SettingsPages& p, model::ModelState& m) {
+    const SerialListState& s = p.serial;
+    if (s.UsedUp) {
+        const auto line = m.IicDat.begin() + model::map::MessageLine1;
+        for (const SerialEntry& e : s.Entries) {
+            const auto codes = charcode::TextToHanZi(charcode::HanZiTbl(), e.value, SerialLineChars);
+            if (std::equal(codes.begin(), codes.end(), line)) {
+                storeLine1(p, m, "");
+                return;
+            }
+        }
+        return;
+    }
+    if (s.AutoNextSn != 1 || s.ListIndex < 0 || s.ListIndex >= static_cast<int>(s.Entries.size())) return;
+    storeLine1(p, m, SerialLineText(s.Entries[static_cast<std::size_t>(s.ListIndex)]));
 }
 
 bool UserImportSerialList(SettingsPages& p, model::ModelState& m) {

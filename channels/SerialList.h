@@ -92,6 +92,13 @@ bool SeqSwitch(SettingsPages& p, model::ModelState& m, int index);
 // no later radio gets a number of this list again.
 radiolink::SerialStep AdvanceAfterWrite(SettingsPages& p, model::ModelState& m);
 
+// Before a radio write: while Auto is ticked, message line 1 takes the
+// number of the selected entry, whatever a read or a typed edit put there
+// since; once the list is used up, a number of the list that stands there
+// (a read brought it back from a radio) is emptied. No number of the list
+// goes to two radios.
+void SerialLineBeforeWrite(SettingsPages& p, model::ModelState& m);
+
 // The user's entries; each is refused (false, nothing changes) while the
 // interface is locked. The import asks for the file with the open dialog,
 // starting in the folder of the current file.
@@ -109,6 +116,7 @@ class SerialNumbers : public radiolink::SerialNumberList {
     bool ListVisible() override { return true; } // cboImportSeq is always shown
     int ListCount() override;
     int AutoNextValue() override;
+    void NumberBeforeWrite() override { SerialLineBeforeWrite(p_, m_); }
     radiolink::SerialStep StepAfterWrite() override { return AdvanceAfterWrite(p_, m_); }
 
   private:

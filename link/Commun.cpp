@@ -36,8 +36,9 @@ CommunWriteResult CommunWrite(LinkState& s, FirmwareState& fw, model::ModelState
     BeginTask(s);
     model::ChInfoToIicDat(m);
     SetWriteFixedBytes(m.IicDat);
-    CommunWriteResult result{WriteRadio(s, fw, m.IicDat)};
     SerialNumberList& list = platform::host<SerialNumberList>();
+    list.NumberBeforeWrite();
+    CommunWriteResult result{WriteRadio(s, fw, m.IicDat)};
     if (s.ComFail == 0 && list.ListVisible() && list.ListCount() >= 1 && list.AutoNextValue() == 1)
         result.serial = list.StepAfterWrite();
     return result;

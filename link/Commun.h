@@ -29,6 +29,9 @@ class SerialNumberList {
     virtual bool ListVisible() { return false; } // cboImportSeq shown
     virtual int ListCount() { return 0; }        // its entries
     virtual int AutoNextValue() { return 0; }    // chkAutoNextSn, 1 ticked
+    // Before a write: message line 1 of the image takes the number this
+    // write gives, whatever a read or an edit put there since.
+    virtual void NumberBeforeWrite() {}
     // The step after a good write (the list's ">>").
     virtual SerialStep StepAfterWrite() { return SerialStep::None; }
 };
@@ -49,9 +52,9 @@ void CommunRead(LinkState& s, model::ModelState& m);
 // Bytes every write from the dialog sets before it connects.
 void SetWriteFixedBytes(model::Image& image);
 
-// Encodes the channel table, sets the fixed bytes, writes the frequency page
-// set and, after a good write, moves the serial-number list on. Throws what
-// WriteRadio throws.
+// Encodes the channel table, sets the fixed bytes and the serial number,
+// writes the frequency page set and, after a good write, moves the
+// serial-number list on. Throws what WriteRadio throws.
 CommunWriteResult CommunWrite(LinkState& s, FirmwareState& fw, model::ModelState& m);
 
 } // namespace radiolink

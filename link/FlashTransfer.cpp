@@ -8,6 +8,7 @@
 #include "link/LinkTexts.h"
 #include "link/PortChoice.h"
 #include "link/Protocol.h"
+#include "model/ImageMap.h"
 #include "platform/Numbers.h"
 #include "platform/System.h"
 #include "wire/WireTables.h"
@@ -18,6 +19,8 @@ namespace radiolink {
 namespace {
 
 constexpr int kPage = 1024;
+
+namespace map = model::map;
 
 using app::text;
 
@@ -30,9 +33,25 @@ void enableFixedBoxes(LinkState& s, bool enabled) {
     for (int p : {0, 1, 2, 3, 4, 5, 60, 61, 63}) s.frmMain.chkFlashPage[p].Enabled = enabled;
 }
 
-void showProgress(LinkState& s, int textNumber, int done, int expected) {
+void showProgress(LinkState& s, const std::string& doing, int done, int expected) {
     s.ComPercent = TransferPercent(done, expected);
-    ShowComStatus(s, text(textNumber) + std::to_string(s.ComPercent) + " %");
+    ShowComStatus(s, doing + std::to_string(s.ComPercent) + " %");
+}
+
+bool isProgramPage(int page) {
+    return page >= map::FirmwareFirstPage && page <= map::FirmwareLastPage;
+}
+
+// The last ticked page of the radio's program, -1 when none is ticked.
+int lastProgramPage(const LinkState& s) {
+    for (int p = map::FirmwareLastPage; p >= map::FirmwareFirstPage; --p)
+        if (ticked(s, p)) return p;
+    return -1;
+}
+
+// A write's progress, which says so while the radio's program is written.
+std::string writingText(bool program) {
+    return program ? text(app::TextKey::LinkWritingFirmware) : text(kTextWriting);
 }
 
 void markGrid(LinkState&, int mode, int grid, int start, int count) {
@@ -130,9 +149,9 @@ bool UnscramblePage(const LinkState& s, model::Image& image, int page) {
 bool ComWriteFlash(LinkState& s, const model::Image& image) {
     LinkSession session(s);
     if (session.refused()) return false;
-    s.WritePagesSent = false;
+    s.WritePagesSent = s.ProgramPagesSent = false;
     s.ComPercent = 3;
-    ShowComStatus(s, text(kTextWriting) + "3 %");
+    ShowComStatus(s, writingText(lastProgramPage(s) >= 0) + "3 %");
     if (s.ComFail == -1) restoreLineSpeed(s);
     if (!OpenRunPort(s)) {
         restoreLineSpeed(s);
@@ -151,13 +170,11 @@ bool ComWriteFlash(LinkState& s, const model::Image& image) {
     auto attempt = [&s, &image]() -> bool {
         int done = 0;
         int expected = 2;
-        bool programPage = false;
+        const int lastProgram = lastProgramPage(s);
+        const bool programPage = lastProgram >= 0;
         enableFixedBoxes(s, false);
         for (int p = 6; p < 64; ++p) {
-            if (ticked(s, p)) {
-                ++expected;
-                programPage = programPage || (p >= 7 && p <= 49);
-            }
+            if (ticked(s, p)) ++expected;
             s.frmMain.chkFlashPage[p].BackColor = kBlue;
         }
         ToolWindowChanged(s);
@@ -178,9 +195,12 @@ bool ComWriteFlash(LinkState& s, const model::Image& image) {
                 script = WritePageScript(s, image, page, key);
                 // From here on the radio may hold part of what is written.
                 s.WritePagesSent = true;
+                if (isProgramPage(page)) s.ProgramPagesSent = true;
             }
             if (!ExchangeOnce(s, script)) return false;
-            showProgress(s, kTextWriting, ++done, expected);
+            // The program's pages go first: until the last of them has gone
+            // the radio's firmware is being written.
+            showProgress(s, writingText(page < lastProgram), ++done, expected);
             if (page >= 4 && page < 64 && s.frmMain.chkSoftShowGrid.Value == 1)
                 markGrid(s, s.frmMain.chkGridFlashColor.Value, GridFlash, page * kPage, kPage);
         }
@@ -232,7 +252,7 @@ bool ComReadFlash(LinkState& s, model::Image& image) {
         }
         ToolWindowChanged(s);
         if (!ExchangeOnce(s, HandshakeScript(s, kReadMode))) return false;
-        showProgress(s, kTextReading, ++done, expected);
+        showProgress(s, text(kTextReading), ++done, expected);
         for (int page = 0; page < 64; ++page) {
             if (!ticked(s, page)) continue;
             s.frmMain.chkFlashPage[page].BackColor = kMagenta;
@@ -249,7 +269,7 @@ bool ComReadFlash(LinkState& s, model::Image& image) {
                                                                        page * kPage + kPage - 1);
                 platform::host<ToolWindowHost>().ShowFlashCell((page * kPage + kPage - 1) / 16, 1);
             }
-            showProgress(s, kTextReading, ++done, expected);
+            showProgress(s, text(kTextReading), ++done, expected);
             markGrid(s, s.frmMain.chkGridFlashColor.Value, GridFlash, page * kPage, kPage);
         }
         return true;

@@ -65,8 +65,9 @@ struct LinkState {
 
     // Flash and RAM transfers.
     std::array<std::uint8_t, 256> WireTbl1{}, WireTbl2{}, WireTbl3{};
-    std::int16_t ComPercent = 0; // 0-100
-    bool WritePagesSent = false; // the last flash write sent the radio a page
+    std::int16_t ComPercent = 0;   // 0-100
+    bool WritePagesSent = false;   // the last flash write sent the radio a page
+    bool ProgramPagesSent = false; // ... and among them a page of its program (7-49)
     // Status panel 1 tells of a write cut short (radiolink::TellEnding).
     bool PanelWarnsPartialWrite = false;
     std::array<std::uint8_t, 256> InRamDat{};

@@ -73,7 +73,12 @@ RoadFailure DescribeFailure(const LinkState& s, const LinkTask& task, const app:
         f.notice += join + reason + detail;
         f.panel += join + reason;
     }
-    if (task.pageWrite && s.WritePagesSent) {
+    // A radio whose program went only in part may not start again once it
+    // is switched off.
+    if (task.pageWrite && s.ProgramPagesSent) {
+        f.notice += "\n" + app::text(app::TextKey::LinkProgramIncomplete);
+        f.panel += app::text(app::TextKey::LinkProgramIncompleteShort);
+    } else if (task.pageWrite && s.WritePagesSent) {
         f.notice += "\n" + app::text(app::TextKey::LinkPartWritten);
         f.panel += app::text(app::TextKey::LinkPartWrittenShort);
     }
@@ -83,7 +88,7 @@ RoadFailure DescribeFailure(const LinkState& s, const LinkTask& task, const app:
 void BeginTask(LinkState& s) {
     // Nothing of an earlier operation's failure may stand as its reason.
     s.ComFailWhy = FailWhy::None;
-    s.WritePagesSent = false;
+    s.WritePagesSent = s.ProgramPagesSent = false;
     showToolStatus(s, app::text(app::kTextCommunicating), StatusMark::None);
 }
 

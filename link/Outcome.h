@@ -6,7 +6,8 @@
 // one way: what failed, why (ComFailWhy with the port's own reason, or the
 // run-time error that stopped it) and, after a page write that sent the
 // radio a page, that the radio may now hold part of the new data and that
-// writing again completes it.
+// writing again completes it, or, once a page of its program went, that its
+// program is incomplete and must be written again before it is switched off.
 #include "app/ErrorReporter.h"
 #include "link/LinkState.h"
 

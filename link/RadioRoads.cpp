@@ -104,7 +104,7 @@ UnknownModel::UnknownModel(int model)
 WriteFirmware WriteRadio(LinkState& s, FirmwareState& fw, model::Image& image) {
     LinkSession session(s);
     holdLink(session);
-    s.WritePagesSent = false;
+    s.WritePagesSent = s.ProgramPagesSent = false;
     std::copy_n(image.begin() + map::FreRangeBlock, map::FreRangeBlockSize,
                 image.begin() + map::FreRangeCopy);
     StartRadioSession(s);

@@ -167,6 +167,13 @@ void frmCommun::layOut() {
         w->setGeometry(twips(left), twips(top) + more, twips(width), twips(height));
     };
     setFixedSize(twips(5400), twips(2520) + more);
+    // Shown, it grows upwards: what lies below the status stays where it
+    // was on the screen, the button under the pointer that pressed it.
+    if (isVisible() && more != grown_) {
+        move(pos() - QPoint(0, more - grown_));
+        platform::keepOnScreen(*this);
+    }
+    grown_ = more;
     fraOne->setGeometry(twipsRect(120, 60, 5160, 2340).adjusted(0, 0, 0, more));
     imgGreen->setGeometry(twipsRect(240, 390, 270, 270));
     lblComStatus->setGeometry(twipsRect(600, 330, 4320, 480).adjusted(0, 0, 0, more));
@@ -178,6 +185,9 @@ void frmCommun::layOut() {
 }
 
 void frmCommun::ShowLinkState() {
+    // Open, the dialog tells of its own roads only: another window's
+    // transfer (the memory tool's automatic write) leaves what it shows.
+    if (isVisible() && linkState().CommunBusy != -1) return;
     const CommunPanel& panel = linkState().frmCommun;
     SetStatus(panel.lblComStatus);
     chkStopCom->setVisible(panel.chkStopComVisible);
@@ -246,14 +256,20 @@ void frmCommun::cmdWrite_Click() {
     runRoad(cmdWrite, 0, true, [] {
         const CommunWriteResult written = CommunWrite(linkState(), radiolink::firmware(), model::state());
         Said said;
+        const std::string model = std::to_string(written.firmware.model);
+        // An update and the list used up stay in sight once the dialog has gone.
+        const auto keep = [&said](const std::string& notice, const std::string& panel) {
+            said.notice += " - " + notice;
+            if (panel.empty()) return;
+            said.panel += (said.panel.empty() ? "" : " - ") + panel;
+        };
         if (written.firmware.outcome == WriteFirmware::NoBuiltInVersion)
-            said.notice =
-                " - " + app::text(app::TextKey::NoBuiltInFirmware, std::to_string(written.firmware.model));
-        // The list used up stays in sight once the dialog has gone.
-        if (written.serial == SerialStep::UsedUp) {
-            said.notice += " - " + app::text(app::TextKey::SerialListUsedUp);
-            said.panel = app::text(app::TextKey::SerialListUsedUpShort);
-        }
+            keep(app::text(app::TextKey::NoBuiltInFirmware, model), {});
+        if (written.firmware.outcome == WriteFirmware::Updated)
+            keep(app::text(app::TextKey::FirmwareUpdated, model),
+                 app::text(app::TextKey::FirmwareUpdatedShort));
+        if (written.serial == SerialStep::UsedUp)
+            keep(app::text(app::TextKey::SerialListUsedUp), app::text(app::TextKey::SerialListUsedUpShort));
         if (!said.notice.empty()) said.notice = app::text(kTextWriteSuccessful) + said.notice;
         return said;
     });
@@ -330,6 +346,12 @@ void ShowCommunDialog(QWidget* owner, bool write) {
     d.cmdWrite->setVisible(write);
     d.cmdRead->setVisible(!write);
     d.chkAutoUpdate->hide();
+    // Nothing of an earlier transfer, of any window, and at its design size
+    // (so in the same place each time).
+    d.tmrNotice.stop();
+    d.SetStatus(std::string());
+    d.chkStopCom->hide();
+    linkState().frmCommun.chkStopComVisible = false;
     d.prgCommunicate->setValue(0);
     d.chkStopCom->setChecked(false);
     linkState().ComStop = 0;

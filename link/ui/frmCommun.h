@@ -62,6 +62,7 @@ class frmCommun : public QDialog {
     // The controls where the design puts them, below a status text that
     // needs more than its room.
     void layOut();
+    int grown_ = 0; // what the status added to the design height
     // Busy: flags, button, light and status; the read waits waitMs first.
     void beginRoad(QPushButton* button, int waitMs);
     // What a good road has to say: a notice to keep on screen, and what of

@@ -5,6 +5,7 @@
 #include "channels/SerialList.h"
 
 #include "app/FaceText.h"
+#include "model/CodeFields.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace sidetest {
@@ -274,6 +275,48 @@ TEST_F(SerialListTest, NoStepWithoutAutoOrEntries) {
     ASSERT_EQ(ImportSerialList(p, m, listFile("[SerialNo]\n1=A1\n2=A2\n")), SerialImport::Imported);
     EXPECT_EQ(AdvanceAfterWrite(p, m), radiolink::SerialStep::None);
     EXPECT_EQ(line1(), "A1");
+}
+
+// What message line 1 holds when a write starts, after a read or an edit
+// put something there: while Auto is ticked the selected number; once the
+// list is used up no number of it (also with Auto ticked again), but a text
+// of the user's own stays.
+TEST_F(SerialListTest, AWriteSendsTheNumberTheListGives) {
+    struct Case {
+        const char* name;
+        bool import;
+        int writesBefore; // good writes with Auto before this one
+        int autoNext;     // the Auto box at this write
+        const char* line; // what a read or an edit left in message line 1
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"Auto: a number read back", true, 1, 1, "SN-A", "SN-B"},
+        {"Auto: a text typed", true, 0, 1, "OWN", "SN-A"},
+        {"no Auto", true, 0, 0, "OWN", "OWN"},
+        {"used up: the last number read back", true, 3, 0, "SN-C", ""},
+        {"used up: an earlier number read back", true, 3, 0, "SN-A", ""},
+        {"used up, Auto ticked again: the last number read back", true, 3, 1, "SN-C", ""},
+        {"used up: a text typed", true, 3, 0, "OWN", "OWN"},
+        {"no list", false, 0, 1, "SN-A", "SN-A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list = SerialListState{};
+        if (c.import) {
+            ASSERT_EQ(ImportSerialList(p, m, listFile("[SerialNo]\n1=SN-A\n2=SN-B\n3=SN-C\n")),
+                      SerialImport::Imported);
+        }
+        list.AutoNextSn = 1;
+        for (int n = 0; n < c.writesBefore; ++n) AdvanceAfterWrite(p, m);
+        list.AutoNextSn = c.autoNext;
+        const auto codes = charcode::TextToHanZi(charcode::HanZiTbl(), c.line, 16);
+        std::copy(codes.begin(), codes.end(), m.IicDat.begin() + map::MessageLine1);
+        model::ShowTextLines(m); // as a read shows the image
+        SerialNumbers(p, m).NumberBeforeWrite();
+        EXPECT_EQ(line1(), c.sent);
+        EXPECT_EQ(p.txtPc[2].Text, c.sent); // the channel window shows what goes out
+    }
 }
 
 TEST(SerialListTexts, UsedUpIsToldInTheLanguage) {

@@ -108,4 +108,57 @@ TEST_F(FailReasonTest, ARoadStoppedByAnErrorSaysWhatItKnows) {
     EXPECT_EQ(DescribeRoadFailure(s, false, &otherThrown).notice, "Read Failed");
 }
 
+// A write that sent the radio a page of its program (7-49) and was then cut,
+// among those pages or after them, leaves the radio's program incomplete:
+// its account says it must be written again before the radio is switched
+// off. A write of data pages alone says the radio may hold part of them.
+TEST_F(FailReasonTest, AWriteCutAfterAProgramPageSaysTheProgramIsIncomplete) {
+    struct Cut {
+        const char* name;
+        std::initializer_list<int> pages;
+        int command;
+        bool programSent;
+    };
+    const Cut cuts[] = {{"among the program pages", {7, 8, 9, 50}, 0x33, true},
+                        {"at a data page after them", {7, 8, 50, 51}, 0x39, true},
+                        {"at a data page of a write without them", {50, 51}, 0x39, false}};
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.name);
+        for (auto& box : s.frmMain.chkFlashPage) box.Value = 0;
+        tick(c.pages);
+        radio.clearFaults();
+        radio.injectFault(Fault::Silence, c.command, 1);
+        ASSERT_TRUE(ComWriteFlash(s, image));
+        EXPECT_EQ(s.ComFail, -1);
+        EXPECT_TRUE(s.WritePagesSent);
+        EXPECT_EQ(s.ProgramPagesSent, c.programSent);
+    }
+
+    struct Told {
+        int lang;
+        const char* notice;
+        const char* panel;
+    };
+    const Told told[] = {
+        {3,
+         "Write Fail: no answer\nThe radio's program (firmware) is incomplete: it must be written again "
+         "before "
+         "the radio is switched off.",
+         "Write Fail: no answer - rewrite before power-off"},
+        {2, "寫入失敗：電台無應答\n電台的程式（軟體）不完整：必須在關閉電台電源之前重新寫入。",
+         "寫入失敗：電台無應答，關機前須重寫軟體"},
+    };
+    s.ComFailWhy = FailWhy::NoAnswer;
+    s.WritePagesSent = s.ProgramPagesSent = true;
+    for (const Told& t : told) {
+        app::shell().LangIndex = static_cast<std::int16_t>(t.lang);
+        app::InitFaceText(app::shell());
+        const RoadFailure f = DescribeRoadFailure(s, true);
+        EXPECT_EQ(f.notice, t.notice);
+        EXPECT_EQ(f.panel, t.panel);
+        // A read, which writes nothing, has nothing of it to say.
+        EXPECT_EQ(DescribeRoadFailure(s, false).notice.find('\n'), std::string::npos);
+    }
+}
+
 } // namespace

@@ -45,10 +45,13 @@
 #include <QtTest>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 namespace programtest {
@@ -176,6 +179,25 @@ struct StartedProgram : Program {
 
     shell::mdifrmMain* main;
     channels::frmChMem* chMem;
+};
+
+// The port another program holds: its flock on the device.
+class HeldPort {
+  public:
+    explicit HeldPort(const std::string& device)
+        : fd_(::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {
+        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~HeldPort() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    HeldPort(const HeldPort&) = delete;
+    HeldPort& operator=(const HeldPort&) = delete;
+    bool held() const { return held_; }
+
+  private:
+    int fd_;
+    bool held_ = false;
 };
 
 // The form names of the windows the user saw shown.

@@ -20,10 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <fcntl.h>
 #include <memory>
-#include <sys/file.h>
-#include <unistd.h>
 
 using namespace programtest;
 using align::ui::frmAdjMode;
@@ -45,25 +42,6 @@ QString markOf(const frmMain& tool) {
 
 const QString kSuccessTip = QString::fromUtf8("通信成功");
 const QString kFailedTip = QStringLiteral("Failed: the status beside says why");
-
-// The port another program holds: its flock on the device.
-class HeldPort {
-  public:
-    explicit HeldPort(const std::string& device)
-        : fd_(::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {
-        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
-    }
-    ~HeldPort() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    HeldPort(const HeldPort&) = delete;
-    HeldPort& operator=(const HeldPort&) = delete;
-    bool held() const { return held_; }
-
-  private:
-    int fd_;
-    bool held_ = false;
-};
 
 } // namespace
 

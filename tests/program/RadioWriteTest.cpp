@@ -1,0 +1,440 @@
+// The radio write of the read/write dialog as a technician at a production
+// line meets it in the whole program against the simulated radio: the
+// serial numbers of an imported list, one to each radio, also when a radio
+// is read back or message line 1 is typed over between the writes; the
+// dialog opening without what another window's transfer left, at the same
+// place each time; and a firmware update that says so while the radio's
+// program goes out, after it, and when it is cut. The link's waits run on a
+// virtual clock that drives the radio.
+#include "channels/ui/SettingsControls.h"
+#include "charcode/HanZi.h"
+#include "flashtool/ui/frmMain.h"
+#include "link/LinkState.h"
+#include "link/Outcome.h"
+#include "link/ui/frmCommun.h"
+#include "link/ui/frmToolCom.h"
+#include "tests/program/ProgramFixture.h"
+#include "tests/support/LanguageRows.h"
+#include "tests/support/VirtualClock.h"
+#include "tools/radiosim/Radio.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace programtest;
+using radiolink::ui::frmCommun;
+using radiosim::Fault;
+
+namespace {
+
+QLabel& noticePanel() {
+    return *shell::mdifrmMain::instance().findChild<QLabel*>(QStringLiteral("statusNotice"));
+}
+
+// Where the user finds the dialog and its button on the screen.
+struct Place {
+    QRect frame;
+    QPoint button;
+    bool operator==(const Place&) const = default;
+};
+
+Place placeOf(const frmCommun& d) {
+    const QPushButton* b = d.cmdRead->isHidden() ? d.cmdWrite : d.cmdRead;
+    return {d.frameGeometry(), b->mapToGlobal(b->rect().center())};
+}
+
+char* toString(const Place& p) {
+    return qstrdup(qPrintable(QString("frame %1,%2 %3x%4, button at %5,%6")
+                                  .arg(p.frame.x())
+                                  .arg(p.frame.y())
+                                  .arg(p.frame.width())
+                                  .arg(p.frame.height())
+                                  .arg(p.button.x())
+                                  .arg(p.button.y())));
+}
+
+} // namespace
+
+class RadioWriteTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<radiosim::Radio> radio;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<testsupport::VirtualClock> clock;
+
+    // The program in language `lang`, port 1 leading to the radio, which
+    // holds what the program would write.
+    void start(int lang) {
+        radio = std::make_unique<radiosim::Radio>(radiosim::Radio::Driven{});
+        program = std::make_unique<Program>(startedBefore(
+            lang, {{"Ports", "1", radio->devicePath()}, {"Config", "COM", "1"}, {"Setting", "COM", "1"}}));
+        // On the fresh start, which puts the steady clock back.
+        clock = std::make_unique<testsupport::VirtualClock>();
+        clock->attach(*radio);
+        program->start();
+        radio->setFlash(0, std::vector<std::uint8_t>(model::IicDat().begin(), model::IicDat().end()));
+    }
+    shell::mdifrmMain& main() { return shell::mdifrmMain::instance(); }
+
+    // Program > Read or Write, `inside` once the dialog is up; a dialog that
+    // keeps a notice in sight is closed after it.
+    void road(const char* item, const std::function<void(frmCommun&)>& inside) {
+        modal<frmCommun>([&] { choose(main(), item); },
+                         [](frmCommun& d) {
+                             if (d.isVisible()) d.close();
+                         },
+                         inside);
+    }
+    void pressRead() {
+        road("mnuReadFre", [](frmCommun& d) { press(d.cmdRead); });
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
+    }
+    // A write; what the dialog said when it had ended.
+    QString pressWrite() {
+        QString said;
+        road("mnuWriteFre", [&](frmCommun& d) {
+            press(d.cmdWrite);
+            said = d.lblComStatus->text();
+        });
+        return said;
+    }
+    // The alignment window and the memory tool window, opened with their
+    // codes as a technician opens them.
+    flashtool::ui::frmMain* openFactoryWindows() {
+        align::ui::frmAdjMode* adjMode = openAlignmentWindow(*program);
+        return adjMode ? openMemoryToolWindow(*adjMode) : nullptr;
+    }
+    // A radio of model 101 whose firmware is older than the built-in
+    // version 10: a write with update sends it the program's pages 7-49.
+    static constexpr int kProgramPages = 43;
+    void startWithOlderFirmware(int lang) {
+        start(lang);
+        radio->setIdentity({0x09, 0x2C, 0x14, 0x68, 0x65}, 101);
+    }
+    // A write with the update box shown (a double-click on the frame) and
+    // ticked; what the dialog said when it had ended.
+    QString writeWithUpdate() {
+        QString said;
+        road("mnuWriteFre", [&](frmCommun& d) {
+            QTest::mouseDClick(d.fraOne, Qt::LeftButton);
+            QVERIFY(d.chkAutoUpdate->isVisible());
+            // On its caption, which is shorter than the box in Chinese.
+            if (!d.chkAutoUpdate->isChecked())
+                QTest::mouseClick(d.chkAutoUpdate, Qt::LeftButton, {},
+                                  QPoint(8, d.chkAutoUpdate->height() / 2));
+            QVERIFY(d.chkAutoUpdate->isChecked());
+            press(d.cmdWrite);
+            said = d.lblComStatus->text();
+        });
+        return said;
+    }
+    // Message line 1 as the radio holds it.
+    std::string radiosLine1() const {
+        return charcode::HanZiToText(charcode::HanZiTbl(), radio->flash(0xE610, 32), 16);
+    }
+
+  private slots:
+    void cleanup() {
+        program.reset();
+        clock.reset();
+        radio.reset();
+    }
+
+    // A list of four imported, Auto ticked; each radio written, then read
+    // back as a technician checks it (and, in one run, message line 1 typed
+    // over), before the next radio is written. A fifth radio, after the list
+    // is used up, gets no number of it back from the read. A write cut short
+    // gives the same radio the same number when it is written again.
+    void eachRadioGetsANumberOfItsOwn_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("read back") << QString() << false;
+        QTest::newRow("read back and typed over") << QStringLiteral("TYPED") << false;
+        QTest::newRow("read back, a write cut and written again") << QString() << true;
+    }
+    void eachRadioGetsANumberOfItsOwn() {
+        QFETCH(QString, typed);
+        QFETCH(bool, cut);
+        start(3);
+        channels::SettingsControls& c = program->channelWindow().settings();
+        program->home.write("numbers.ini", "[SerialNo]\n1=SN-0001\n2=SN-0002\n3=SN-0003\n4=SN-0004\n");
+        program->dialogs.files.push_back(program->home.file("numbers.ini"));
+        press(c.cmdImportSeq);
+        QCOMPARE(c.cboImportSeq->count(), 4);
+        press(c.chkAutoNextSn);
+        QVERIFY(c.chkAutoNextSn->isChecked());
+        std::vector<std::string> radios;
+        for (int n = 1; n <= 5; ++n) {
+            if (cut && n == 2) { // the radio falls silent at the last page: the list stays
+                radio->injectFault(Fault::Silence, 0x39, 8);
+                QVERIFY(pressWrite().startsWith(QStringLiteral("Write Fail: no answer")));
+                radio->clearFaults();
+            }
+            pressWrite();
+            QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
+            radios.push_back(radiosLine1());
+            pressRead();
+            QCOMPARE(c.txtPc[2]->text(), QString::fromStdString(radios.back()));
+            if (!typed.isEmpty()) retype(c.txtPc[2], typed);
+        }
+        // What the user typed after the list was used up is the user's own.
+        QCOMPARE(radios,
+                 (std::vector<std::string>{"SN-0001", "SN-0002", "SN-0003", "SN-0004", typed.toStdString()}));
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
+    }
+
+    // After the memory tool window's read, good or cut, and while its
+    // automatic write runs, Program > Write opens with nothing of their
+    // outcome: no status, no stop box. An automatic write while it is open
+    // leaves it so.
+    void theWriteDialogOpensWithoutAnotherWindowsOutcome_data() {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("transfer");
+        QTest::addColumn<QString>("toolSaid");
+        QTest::newRow("chs, a read") << 1 << "read" << QString::fromUtf8("读取成功");
+        QTest::newRow("chs, a read of a silent radio")
+            << 1 << "silent read" << QString::fromUtf8("读取失败：电台无应答");
+        QTest::newRow("cht, an automatic write") << 2 << "automatic write" << QString::fromUtf8("寫入成功");
+    }
+    void theWriteDialogOpensWithoutAnotherWindowsOutcome() {
+        QFETCH(int, lang);
+        QFETCH(QString, transfer);
+        QFETCH(QString, toolSaid);
+        start(lang);
+        pressRead(); // the dialog has been used in this run
+        flashtool::ui::frmMain* tool = openFactoryWindows();
+        QVERIFY(tool);
+        press(tool->chkFlashPage[50]);
+        if (transfer == "automatic write") {
+            retype(tool->txtWrInterval, QStringLiteral("50"));
+            press(tool->chkAutoWr);
+        } else {
+            if (transfer == "silent read") radio->injectFault(Fault::Silence);
+            press(tool->cmdReadFlash);
+        }
+        QCOMPARE(tool->lblComStatus->text(), toolSaid);
+        radio->clearFaults();
+        QString opened, later;
+        bool stopBox = true;
+        road("mnuWriteFre", [&](frmCommun& d) {
+            opened = d.lblComStatus->text();
+            stopBox = d.chkStopCom->isVisible();
+            if (transfer == "automatic write") {
+                const QString count = tool->txtWrRightCnt->text();
+                QTRY_VERIFY(tool->txtWrRightCnt->text() != count); // another write while it is open
+            }
+            later = d.lblComStatus->text();
+        });
+        QCOMPARE(opened, QString());
+        QVERIFY(!stopBox);
+        QCOMPARE(later, QString());
+        if (transfer == "automatic write") press(tool->chkAutoWr);
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
+    }
+
+    // A write cut after its second page, its account three lines long,
+    // while the memory tool window writes automatically: the account stays
+    // as long as the dialog shows it, the Write button under the pointer
+    // that pressed it; the dialog then opens again where it opened before.
+    void theWriteDialogStaysWhereItOpened() {
+        start(3);
+        flashtool::ui::frmMain* tool = openFactoryWindows();
+        QVERIFY(tool);
+        press(tool->chkFlashPage[50]);
+        retype(tool->txtWrInterval, QStringLiteral("50"));
+        press(tool->chkAutoWr);
+        const QString account = QStringLiteral("Write Fail: no answer\nThe radio may now hold part of the "
+                                               "new data: writing again completes it.");
+        std::vector<Place> places;
+        QString said, saidLater;
+        road("mnuWriteFre", [&](frmCommun& d) {
+            places.push_back(placeOf(d));
+            radio->injectFault(Fault::Silence, 0x39, 2);
+            press(d.cmdWrite);
+            said = d.lblComStatus->text();
+            places.push_back(placeOf(d));
+            radio->clearFaults();
+            const QString count = tool->txtWrRightCnt->text();
+            QTRY_VERIFY(tool->txtWrRightCnt->text() != count); // the memory tool wrote meanwhile
+            saidLater = d.lblComStatus->text();
+            places.push_back(placeOf(d));
+            QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 10000);
+        });
+        QCOMPARE(said, account);
+        QCOMPARE(saidLater, account);
+        QCOMPARE(places[1].button, places[0].button);
+        QCOMPARE(places[2].button, places[0].button);
+        road("mnuWriteFre", [&](frmCommun& d) { places.push_back(placeOf(d)); });
+        press(tool->chkAutoWr);
+        QCOMPARE(places[3], places[0]);
+    }
+
+    // The radio's firmware is older than the program's built-in version:
+    // pages 7-49 go with the write. While they go the status says the
+    // radio's firmware is being written; afterwards the dialog says it was
+    // updated, and status panel 1 keeps it in sight.
+    void aFirmwareUpdateIsTold_data() {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("writing");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("eng")
+            << 3 << "Writing the radio's firmware..."
+            << "Write Successful - The radio's firmware was updated to the built-in version for "
+               "model 101"
+            << "Firmware updated";
+        QTest::newRow("chs") << 1 << QString::fromUtf8("正在写电台软件...")
+                             << QString::fromUtf8("写入成功 - 电台软件已升级为机型 101 的内置版本")
+                             << QString::fromUtf8("软件已升级");
+    }
+    void aFirmwareUpdateIsTold() {
+        QFETCH(int, lang);
+        QFETCH(QString, writing);
+        QFETCH(QString, notice);
+        QFETCH(QString, panel);
+        startWithOlderFirmware(lang);
+        QStringList whileProgram; // the status while the radio's program went out
+        QTimer look;              // looks at every pass of the events the link's waits let run
+        connect(&look, &QTimer::timeout, [&] {
+            const int sent = radio->countOf(0x33);
+            if (frmCommun* d = frmCommun::existing(); d && sent >= 1 && sent < kProgramPages)
+                whileProgram << d->lblComStatus->text();
+        });
+        look.start(0);
+        const QString said = writeWithUpdate();
+        look.stop();
+        QCOMPARE(radio->countOf(0x33), kProgramPages);
+        QVERIFY(!whileProgram.isEmpty());
+        for (const QString& seen : whileProgram) QVERIFY2(seen.startsWith(writing), qPrintable(seen));
+        QCOMPARE(said, notice);
+        QCOMPARE(noticePanel().text(), panel);
+        QCOMPARE(noticePanel().toolTip(), notice);
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
+    }
+
+    // Every way a firmware update is broken among the radio's program pages
+    // (a radio that falls silent, the stop box, a line that goes) says the
+    // program is incomplete and must be written again before the radio is
+    // switched off, in the dialog and in status panel 1; a port another
+    // program holds sends nothing and says only why. Writing again
+    // completes the radio and takes the warning away.
+    void aBrokenFirmwareUpdateSaysTheProgramIsIncomplete_data() {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("panel");
+        const QString incomplete = QStringLiteral(
+            "\nThe radio's program (firmware) is incomplete: it must be written again before the radio is "
+            "switched off.");
+        const QString incompleteShort = QStringLiteral(" - rewrite before power-off");
+        QTest::newRow("eng, silent radio")
+            << 3 << "silent"
+            << "Write Fail: no answer" + incomplete << "Write Fail: no answer" + incompleteShort;
+        QTest::newRow("eng, stop box")
+            << 3 << "stop"
+            << "Write Fail: stopped" + incomplete << "Write Fail: stopped" + incompleteShort;
+        QTest::newRow("eng, line gone")
+            << 3 << "hang up"
+            << "Write Fail: line closed" + incomplete << "Write Fail: line closed" + incompleteShort;
+        QTest::newRow("chs, line gone")
+            << 1 << "hang up"
+            << QString::fromUtf8(
+                   "写入失败：线路已断开\n电台的程序（软件）不完整：必须在关闭电台电源之前重新写入。")
+            << QString::fromUtf8("写入失败：线路已断开，关机前须重写软件");
+        QTest::newRow("eng, port held") << 3 << "port held"
+                                        << "Write Fail: COM1 cannot be opened: "
+                                        << "Write Fail: COM1 cannot be opened";
+    }
+    void aBrokenFirmwareUpdateSaysTheProgramIsIncomplete() {
+        QFETCH(int, lang);
+        QFETCH(QString, way);
+        QFETCH(QString, notice);
+        QFETCH(QString, panel);
+        startWithOlderFirmware(lang);
+        std::unique_ptr<HeldPort> held;
+        QTimer user; // the user's hand on the stop box and in the port dialog
+        if (way == "port held") {
+            held = std::make_unique<HeldPort>(radio->devicePath());
+            QVERIFY(held->held());
+            connect(&user, &QTimer::timeout, [] {
+                if (radiolink::ui::frmToolCom* d = radiolink::ui::frmToolCom::existing(); d && d->isVisible())
+                    QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+            });
+        } else {
+            radio->injectFault(way == "hang up" ? Fault::HangUp : Fault::Silence, 0x33, 10);
+            if (way == "stop")
+                connect(&user, &QTimer::timeout, [] {
+                    frmCommun* d = frmCommun::existing();
+                    if (d && d->chkStopCom->isVisible() && !d->chkStopCom->isChecked())
+                        QTest::mouseClick(d->chkStopCom, Qt::LeftButton);
+                });
+        }
+        user.start(0);
+        const QString said = writeWithUpdate();
+        user.stop();
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(-1));
+        QVERIFY2(said.startsWith(notice), qPrintable(said));
+        if (way != "port held") QCOMPARE(said, notice);
+        QCOMPARE(noticePanel().text(), panel);
+        QCOMPARE(noticePanel().toolTip(), said);
+        const QLabel& shown = noticePanel();
+        QVERIFY2(shown.fontMetrics().horizontalAdvance(shown.text()) <= shown.contentsRect().width(),
+                 qPrintable(shown.text()));
+
+        // The radio switched on again, its line plugged in, the port free.
+        held.reset();
+        radio->clearFaults();
+        if (radio->hungUp()) {
+            radio->replug();
+            platform::IniFile::write(program->home.file("tavorin.def"), "Ports", "1", radio->devicePath());
+        }
+        writeWithUpdate();
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
+        QVERIFY(noticePanel().text() != panel);
+        QVERIFY(!noticePanel().toolTip().contains('\n'));
+    }
+
+    // What status panel 1 keeps of a write that sent the radio's program
+    // shows whole at the main window's start size in each language: every
+    // reason of a cut, the alignment window's stop among them, and the
+    // update done, also beside the serial-number list used up.
+    void theStatusPanelHoldsWhatAFirmwareWriteLeaves_data() { testsupport::languageRows(); }
+    void theStatusPanelHoldsWhatAFirmwareWriteLeaves() {
+        QFETCH(int, lang);
+        start(lang);
+        auto link = std::make_unique<radiolink::LinkState>();
+        link->WritePagesSent = link->ProgramPagesSent = true;
+        std::vector<std::string> panels = {app::text(app::TextKey::FirmwareUpdatedShort),
+                                           app::text(app::TextKey::FirmwareUpdatedShort) + " - " +
+                                               app::text(app::TextKey::SerialListUsedUpShort)};
+        using radiolink::FailWhy;
+        for (FailWhy why : {FailWhy::NoAnswer, FailWhy::WrongAnswer, FailWhy::LineClosed, FailWhy::Stopped,
+                            FailWhy::None}) {
+            link->ComFailWhy = why;
+            panels.push_back(radiolink::DescribeFailure(*link, radiolink::PageWriteTask()).panel);
+        }
+        link->ComFailWhy = FailWhy::Stopped;
+        link->ComStop = -1;
+        link->ComStopByExitTry = true;
+        panels.push_back(radiolink::DescribeFailure(*link, radiolink::PageWriteTask()).panel);
+        const QSize size = main().size();
+        for (const std::string& text : panels) {
+            main().LinkFailureShown(text, text);
+            QCoreApplication::processEvents(); // the status bar lays its panels out again
+            const QLabel& panel = noticePanel();
+            const int needed = panel.fontMetrics().horizontalAdvance(panel.text());
+            QVERIFY2(needed <= panel.contentsRect().width(), qPrintable(QString("%1 px in %2: %3")
+                                                                            .arg(needed)
+                                                                            .arg(panel.contentsRect().width())
+                                                                            .arg(panel.text())));
+            QCOMPARE(main().size(), size);
+        }
+    }
+};
+
+QTEST_MAIN(RadioWriteTest)
+#include "RadioWriteTest.moc"
