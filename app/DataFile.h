@@ -1,7 +1,8 @@
 #pragma once
-// The program's data file: image pages 50-59 and 62 (0xC800-0xEFFF, then
-// 0xF800-0xFBFF) under three substitution tables drawn afresh for every
-// write and stored in the same 12,800 bytes.
+// The program's data file: the image's channel pages through its settings
+// page, then its alignment tables' page (app/ImagePages.h), under three
+// substitution tables drawn afresh for every write and stored in the same
+// 12,800 bytes.
 //
 // Layout: block m (0-1023) is 12 bytes at 12m, eleven scrambled payload
 // bytes followed by one table byte (A0, A1, B0, B1 for blocks 0-255, 256-511,
@@ -13,6 +14,7 @@
 // not permutations is refused before any image byte changes; bytes past
 // 12,800 are ignored, or refused where the reader asks so. Writes go to a
 // temporary file renamed over the old one.
+#include "app/ImagePages.h"
 #include "platform/FileIo.h"
 
 #include <array>
@@ -31,10 +33,13 @@ using ConstImageSpan = std::span<const std::uint8_t, 65536>;
 using ImageAdjust = std::function<void(ImageSpan)>;
 
 inline constexpr std::size_t DataFileSize = 12800;
-inline constexpr std::size_t DataPayloadSize = 11264;
 // The two image areas the file carries.
-inline constexpr std::uint32_t DataArea1First = 0xC800, DataArea1Last = 0xEFFF;
-inline constexpr std::uint32_t DataArea2First = 0xF800, DataArea2Last = 0xFBFF;
+inline constexpr std::uint32_t DataArea1First = pages::PageStart(pages::ChannelFirstPage),
+                               DataArea1Last = pages::PageStart(pages::SettingsPage + 1) - 1;
+inline constexpr std::uint32_t DataArea2First = pages::PageStart(pages::AlignmentTablePage),
+                               DataArea2Last = pages::PageStart(pages::AlignmentTablePage + 1) - 1;
+inline constexpr std::size_t DataPayloadSize =
+    (DataArea1Last - DataArea1First + 1) + (DataArea2Last - DataArea2First + 1);
 
 // A permutation of 0-255 (A) and its inverse (B): B[A[x]] == x.
 struct SubstitutionTable {

@@ -1,5 +1,7 @@
 #include "app/FaceText.h"
 
+#include <algorithm>
+
 namespace app {
 
 void InitFaceText(ShellState& s) {
@@ -9,6 +11,14 @@ void InitFaceText(ShellState& s) {
 
 const std::string& text(int entry) {
     return shell().FaceText.at(static_cast<std::size_t>(entry));
+}
+
+std::string text(int entry, int langIndex) {
+    const std::span<const FaceTextRow> rows = FaceTextRows();
+    const auto row = std::lower_bound(rows.begin(), rows.end(), entry,
+                                      [](const FaceTextRow& r, int e) { return r.entry < e; });
+    if (row == rows.end() || row->entry != entry) return {};
+    return row->text[ClampLang(langIndex) - 1];
 }
 
 std::string text(TextKey key, int langIndex) {

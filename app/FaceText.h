@@ -35,6 +35,9 @@ void InitFaceText(ShellState& s = shell());
 
 // Entry `entry` of FaceText.
 const std::string& text(int entry);
+// Entry `entry` of the text table in the language given, whatever language
+// FaceText holds; empty for an entry the table does not list.
+std::string text(int entry, int langIndex);
 
 // Entries that more than one subsystem uses.
 inline constexpr int kTextNotice = 70;        // "Notice": the title of every message box

@@ -1,13 +1,49 @@
 #include "app/Settings.h"
 
+#include "app/ErrorReporter.h"
 #include "app/Shell.h"
 
 #include "platform/IniFile.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace app {
+namespace {
+
+// The writes of the stretch that gathers them, if one is open, and what the
+// file holds with them made on it, once a read asked.
+struct Gathered {
+    std::string file;
+    platform::IniEdits edits;
+    std::optional<std::string> text;
+};
+std::optional<Gathered> g_gathered;
+
+Gathered* gatheredFor(const std::string& file) {
+    return g_gathered && g_gathered->file == file ? &*g_gathered : nullptr;
+}
+
+std::string contentOf(const std::string& file) {
+    std::string content;
+    if (!platform::readTextFile(file, content)) content.clear();
+    return content;
+}
+
+// What the file would hold with the writes gathered for it made on it;
+// nullptr while none are.
+const std::string* gatheredText(const std::string& file) {
+    Gathered* g = gatheredFor(file);
+    if (!g || g->edits.empty()) return nullptr;
+    if (!g->text) {
+        std::vector<platform::IniAddition> added;
+        g->text = g->edits.madeOn(contentOf(file), added);
+    }
+    return &*g->text;
+}
+
+} // namespace
 
 std::string& SettingsFile() {
     return shell().SettingsFile;
@@ -26,6 +62,8 @@ int ChInfoBase(int langIndex) {
 std::string ReadIniText(const std::string& section, const std::string& key, const std::string& defaultValue,
                         int n, int s, const std::string& file) {
     int units = std::min(n, s);
+    if (const std::string* text = gatheredText(file))
+        return platform::IniSection::ofText(*text, section).read(key, defaultValue, units);
     return platform::IniFile::read(file, section, key, defaultValue, units);
 }
 
@@ -60,6 +98,11 @@ std::int32_t ReadSettingNumber(const SettingKey& k, std::int32_t lo, std::int32_
 
 platform::IoResult WriteIniStr(const std::string& section, const std::string& key, const std::string& value,
                                const std::string& file) {
+    if (Gathered* g = gatheredFor(file)) {
+        g->edits.write(section, key, value);
+        g->text.reset();
+        return {};
+    }
     return platform::IniFile::write(file, section, key, value);
 }
 
@@ -71,8 +114,39 @@ platform::IoResult RestoreShippedSettings(const std::string& file,
                                           std::vector<platform::IniAddition>& restored) {
     restored.clear();
     const auto shipped = platform::IniSection::ofText(ShippedSettings(), ChInfoCount.section);
-    if (platform::IniSection(file, ChInfoCount.section).holdsEveryKeyOf(shipped)) return {};
+    const std::string* text = gatheredText(file);
+    const auto layout = text ? platform::IniSection::ofText(*text, ChInfoCount.section)
+                             : platform::IniSection(file, ChInfoCount.section);
+    if (layout.holdsEveryKeyOf(shipped)) return {};
+    if (Gathered* g = gatheredFor(file)) {
+        g->edits.addMissing(ShippedSettings());
+        g->text.reset();
+        g->edits.madeOn(contentOf(file), restored);
+        return {};
+    }
     return platform::IniFile::addMissing(file, ShippedSettings(), restored);
+}
+
+GatheredSettingsWrites::GatheredSettingsWrites(const std::string& file) : open_(!g_gathered) {
+    if (open_) g_gathered.emplace(Gathered{file, {}, std::nullopt});
+}
+
+GatheredSettingsWrites::~GatheredSettingsWrites() {
+    if (open_) Guarded("GatheredSettingsWrites", [this] { end(); });
+}
+
+platform::IoResult GatheredSettingsWrites::end(std::vector<platform::IniAddition>& added) {
+    added.clear();
+    if (!open_ || !g_gathered) return {};
+    open_ = false;
+    const Gathered gathered = std::move(*g_gathered);
+    g_gathered.reset();
+    return gathered.edits.makeOn(gathered.file, added);
+}
+
+platform::IoResult GatheredSettingsWrites::end() {
+    std::vector<platform::IniAddition> added;
+    return end(added);
 }
 
 } // namespace app

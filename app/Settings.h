@@ -89,6 +89,28 @@ platform::IoResult WriteIniStr(const std::string& section, const std::string& ke
 platform::IoResult WriteSetting(const SettingKey& k, const std::string& value,
                                 const std::string& file = SettingsFile());
 
+// A stretch of start-up whose settings writes make one rewrite of the
+// settings file: while it lasts, a write to the file (WriteIniStr,
+// WriteSetting, RestoreShippedSettings) is kept in memory and counts as
+// stored, and the reads of the file read what it would hold; end() makes
+// them all in order in one rewrite under the RewriteLock, none when the
+// bytes come out as the file holds them, and gives the outcome, which is the
+// caller's to note or tell (`added`: what the shipped file's keys gave it).
+// An instance ended by its scope tells nobody; one made while another is
+// open adds its writes to that one's.
+class GatheredSettingsWrites {
+  public:
+    explicit GatheredSettingsWrites(const std::string& file = SettingsFile());
+    ~GatheredSettingsWrites();
+    GatheredSettingsWrites(const GatheredSettingsWrites&) = delete;
+    GatheredSettingsWrites& operator=(const GatheredSettingsWrites&) = delete;
+    platform::IoResult end(std::vector<platform::IniAddition>& added);
+    platform::IoResult end();
+
+  private:
+    bool open_;
+};
+
 // The settings file as shipped beside the program (data/tavorin.def), built
 // into the program.
 std::string_view ShippedSettings();
@@ -99,7 +121,7 @@ std::string_view ShippedSettings();
 // section and key of the shipped file that it lacks; every line it holds
 // stays as it is. `restored` says what was added, and is empty when the
 // file needed nothing or could not take it; a failure says the file lacks
-// the layout.
+// the layout. While writes are gathered, what the additions give the file.
 platform::IoResult RestoreShippedSettings(const std::string& file,
                                           std::vector<platform::IniAddition>& restored);
 

@@ -9,6 +9,8 @@
 // Conventions of every area: multi-byte values are stored least significant
 // byte first; 0xFF (erased flash) marks an empty field; frequencies are 8
 // packed BCD digits of 10 Hz units, lowest digit pair first.
+#include "app/ImagePages.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,17 +19,19 @@ namespace model::map {
 
 using Addr = std::size_t;
 
-// Pages
-inline constexpr Addr PageSize = 1024;
-constexpr Addr PageStart(int page) {
-    return static_cast<Addr>(page) * PageSize;
-}
+// Pages; those a data file carries are named in app/ImagePages.h, below the
+// model, where the data file's codec takes them too.
+using app::pages::PageSize;
+using app::pages::PageStart;
 
 inline constexpr int FirmwareFirstPage = 7, FirmwareLastPage = 49; // what a firmware update writes
 
 // The areas of the page sets, as a radio write keeps them around a firmware load.
-inline constexpr int ChannelFirstPage = 50, ChannelLastPage = 57;
-inline constexpr int AlignmentPage = 58, SettingsPage = 59, AlignmentTablePage = 62;
+using app::pages::AlignmentPage;
+using app::pages::AlignmentTablePage;
+using app::pages::ChannelFirstPage;
+using app::pages::ChannelLastPage;
+using app::pages::SettingsPage;
 
 // Page sets: the channel pages in order, then the pages named.
 template <int... Then> constexpr auto ChannelPagesThen() {

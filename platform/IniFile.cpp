@@ -122,22 +122,19 @@ std::size_t charLength(unsigned char lead) {
     return 1;
 }
 
-IoResult load(const std::string& path, Parsed& p) {
-    std::string content;
-    if (fileExists(path)) {
-        if (IoResult r = readTextFile(path, content); !r) return r;
-    } else if (isDirectory(path)) {
-        return IoResult::failure(IoProblem::IsFolder, path);
-    }
-    p = parse(content);
+// The file's bytes, empty for a missing file.
+IoResult load(const std::string& path, std::string& content) {
+    content.clear();
+    if (fileExists(path)) return readTextFile(path, content);
+    if (isDirectory(path)) return IoResult::failure(IoProblem::IsFolder, path);
     return {};
 }
 
 // Every line keeps its own bytes, its end included.
-IoResult store(const std::string& path, const Parsed& p) {
+std::string textOf(const Parsed& p) {
     std::string out = p.bom ? std::string(kBom) : "";
     for (const Line& l : p.lines) out += l.text + l.end;
-    return writeFileAtomic(path, out);
+    return out;
 }
 
 std::string lowerCased(string_view s) {
@@ -170,7 +167,119 @@ std::optional<SectionLines> firstSection(const Parsed& p, string_view name) {
     return section;
 }
 
+// Creates or replaces key=value in the first section of the name.
+void writeKey(Parsed& p, const std::string& section, const std::string& key, const std::string& value) {
+    // Only the first matching section counts.
+    const std::optional<SectionLines> first = firstSection(p, section);
+    std::optional<std::size_t> keyLine;
+    if (first)
+        for (std::size_t i = first->header + 1; i < first->end && !keyLine; ++i)
+            if (auto kv = keyOf(p.lines[i].text); kv && sameName(kv->first, key)) keyLine = i;
+
+    if (keyLine) {
+        // Keep the stored spelling of the key and its leading blanks.
+        const std::string& old = p.lines[*keyLine].text;
+        std::size_t lead = old.find_first_not_of(" \t");
+        p.lines[*keyLine].text = old.substr(0, lead) + std::string(keyOf(old)->first) + "=" + value;
+    } else if (first) {
+        insertLine(p, first->afterLast, key + "=" + value);
+    } else {
+        insertLine(p, p.lines.size(), "[" + section + "]");
+        insertLine(p, p.lines.size(), key + "=" + value);
+    }
+}
+
+// The sections of an INI text in order, each with its first line of every key.
+struct Wanted {
+    std::string header;
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> lines; // key, line
+};
+
+std::vector<Wanted> wantedOf(string_view from) {
+    std::vector<Wanted> wanted;
+    std::optional<std::size_t> current;
+    forEachLine(from, [&](string_view text, string_view) {
+        if (auto s = sectionOf(text)) {
+            auto same = std::find_if(wanted.begin(), wanted.end(),
+                                     [&](const Wanted& w) { return sameName(w.name, *s); });
+            current = static_cast<std::size_t>(same - wanted.begin());
+            if (same == wanted.end()) wanted.push_back({std::string(text), std::string(*s), {}});
+        } else if (auto kv = keyOf(text); kv && current) {
+            auto& lines = wanted[*current].lines;
+            const bool known = std::any_of(lines.begin(), lines.end(),
+                                           [&](const auto& l) { return sameName(l.first, kv->first); });
+            if (!known) lines.emplace_back(std::string(kv->first), std::string(text));
+        }
+        return true;
+    });
+    return wanted;
+}
+
+// Adds the wanted keys the text lacks; `added` gains what was added.
+void addWanted(Parsed& p, const std::vector<Wanted>& wanted, std::vector<IniAddition>& added) {
+    for (const Wanted& w : wanted) {
+        // A key of any section of the name counts as present.
+        std::set<std::string> present;
+        bool inSection = false;
+        for (const Line& l : p.lines) {
+            if (auto s = sectionOf(l.text))
+                inSection = sameName(*s, w.name);
+            else if (auto kv = keyOf(l.text); inSection && kv)
+                present.insert(lowerCased(kv->first));
+        }
+        const std::optional<SectionLines> first = firstSection(p, w.name);
+        IniAddition a{w.name, {}};
+        std::size_t at = first ? first->afterLast : p.lines.size();
+        for (const auto& [key, line] : w.lines) {
+            if (present.count(lowerCased(key))) continue;
+            if (a.keys.empty() && !first) {
+                if (!p.lines.empty() && !trimmed(p.lines.back().text).empty()) insertLine(p, at++, "");
+                insertLine(p, at++, w.header);
+            }
+            insertLine(p, at++, line);
+            a.keys.push_back(key);
+        }
+        if (!a.keys.empty()) added.push_back(std::move(a));
+    }
+}
+
 } // namespace
+
+void IniEdits::write(const std::string& section, const std::string& key, const std::string& value) {
+    edits_.push_back(KeyWrite{section, key, value});
+}
+
+void IniEdits::addMissing(string_view from) {
+    edits_.push_back(Additions{std::string(from)});
+}
+
+std::string IniEdits::madeOn(string_view content, std::vector<IniAddition>& added) const {
+    Parsed p = parse(content);
+    for (const auto& edit : edits_) {
+        if (const auto* w = std::get_if<KeyWrite>(&edit))
+            writeKey(p, w->section, w->key, w->value);
+        else
+            addWanted(p, wantedOf(std::get<Additions>(edit).from), added);
+    }
+    return textOf(p);
+}
+
+IoResult IniEdits::makeOn(const std::string& path, std::vector<IniAddition>& added) const {
+    added.clear();
+    // Read under the lock, so that what another instance wrote meanwhile
+    // stays and counts as present.
+    const RewriteLock lock(path);
+    std::string before;
+    if (IoResult r = load(path, before); !r) return r;
+    std::vector<IniAddition> gave;
+    const std::string after = madeOn(before, gave);
+    // Changes that give the same bytes leave the file alone.
+    if (after == before) return {};
+    IoResult r = writeFileAtomic(path, after);
+    if (r) added = std::move(gave);
+    return r;
+}
 
 std::string cutToUnits(const std::string& text, int units) {
     std::string out;
@@ -217,39 +326,18 @@ std::string IniFile::read(const std::string& path, const std::string& section, c
 
 IoResult IniFile::write(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& value) {
-    const RewriteLock lock(path);
-    Parsed p;
-    if (IoResult r = load(path, p); !r) return r;
-
-    // Only the first matching section counts.
-    const std::optional<SectionLines> first = firstSection(p, section);
-    std::optional<std::size_t> keyLine;
-    if (first)
-        for (std::size_t i = first->header + 1; i < first->end && !keyLine; ++i)
-            if (auto kv = keyOf(p.lines[i].text); kv && sameName(kv->first, key)) keyLine = i;
-
-    if (keyLine) {
-        // Keep the stored spelling of the key and its leading blanks.
-        const std::string& old = p.lines[*keyLine].text;
-        std::size_t lead = old.find_first_not_of(" \t");
-        std::string replaced = old.substr(0, lead) + std::string(keyOf(old)->first) + "=" + value;
-        // A write that would give the same bytes leaves the file alone.
-        if (replaced == old) return {};
-        p.lines[*keyLine].text = replaced;
-    } else if (first) {
-        insertLine(p, first->afterLast, key + "=" + value);
-    } else {
-        insertLine(p, p.lines.size(), "[" + section + "]");
-        insertLine(p, p.lines.size(), key + "=" + value);
-    }
-    return store(path, p);
+    IniEdits edit;
+    edit.write(section, key, value);
+    std::vector<IniAddition> none;
+    return edit.makeOn(path, none);
 }
 
 IoResult IniFile::writeSection(const std::string& path, const std::string& section,
                                const std::vector<std::pair<std::string, std::string>>& entries) {
     const RewriteLock lock(path);
-    Parsed p;
-    if (IoResult r = load(path, p); !r) return r;
+    std::string content;
+    if (IoResult r = load(path, content); !r) return r;
+    Parsed p = parse(content);
     const std::optional<SectionLines> first = firstSection(p, section);
     std::size_t at;
     if (!first) {
@@ -263,68 +351,14 @@ IoResult IniFile::writeSection(const std::string& path, const std::string& secti
         at = first->header + 1;
     }
     for (const auto& [key, value] : entries) insertLine(p, at++, key + "=" + value);
-    return store(path, p);
+    return writeFileAtomic(path, textOf(p));
 }
 
 IoResult IniFile::addMissing(const std::string& path, std::string_view from,
                              std::vector<IniAddition>& added) {
-    added.clear();
-    // The sections of `from` in order, each with its first line of every key.
-    struct Wanted {
-        std::string header;
-        std::string name;
-        std::vector<std::pair<std::string, std::string>> lines; // key, line
-    };
-    std::vector<Wanted> wanted;
-    std::optional<std::size_t> current;
-    forEachLine(from, [&](string_view text, string_view) {
-        if (auto s = sectionOf(text)) {
-            auto same = std::find_if(wanted.begin(), wanted.end(),
-                                     [&](const Wanted& w) { return sameName(w.name, *s); });
-            current = static_cast<std::size_t>(same - wanted.begin());
-            if (same == wanted.end()) wanted.push_back({std::string(text), std::string(*s), {}});
-        } else if (auto kv = keyOf(text); kv && current) {
-            auto& lines = wanted[*current].lines;
-            const bool known = std::any_of(lines.begin(), lines.end(),
-                                           [&](const auto& l) { return sameName(l.first, kv->first); });
-            if (!known) lines.emplace_back(std::string(kv->first), std::string(text));
-        }
-        return true;
-    });
-
-    // Read under the lock, so that what another instance added meanwhile
-    // counts as present.
-    const RewriteLock lock(path);
-    Parsed p;
-    if (IoResult r = load(path, p); !r) return r;
-    for (const Wanted& w : wanted) {
-        // A key of any section of the name counts as present.
-        std::set<std::string> present;
-        bool inSection = false;
-        for (const Line& l : p.lines) {
-            if (auto s = sectionOf(l.text))
-                inSection = sameName(*s, w.name);
-            else if (auto kv = keyOf(l.text); inSection && kv)
-                present.insert(lowerCased(kv->first));
-        }
-        const std::optional<SectionLines> first = firstSection(p, w.name);
-        IniAddition a{w.name, {}};
-        std::size_t at = first ? first->afterLast : p.lines.size();
-        for (const auto& [key, line] : w.lines) {
-            if (present.count(lowerCased(key))) continue;
-            if (a.keys.empty() && !first) {
-                if (!p.lines.empty() && !trimmed(p.lines.back().text).empty()) insertLine(p, at++, "");
-                insertLine(p, at++, w.header);
-            }
-            insertLine(p, at++, line);
-            a.keys.push_back(key);
-        }
-        if (!a.keys.empty()) added.push_back(std::move(a));
-    }
-    if (added.empty()) return {};
-    IoResult r = store(path, p);
-    if (!r) added.clear();
-    return r;
+    IniEdits edit;
+    edit.addMissing(from);
+    return edit.makeOn(path, added);
 }
 
 IniSection::IniSection(const std::string& path, const std::string& section) {

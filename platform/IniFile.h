@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace platform {
@@ -20,6 +21,35 @@ namespace platform {
 struct IniAddition {
     std::string section;
     std::vector<std::string> keys;
+};
+
+// Changes to an INI file, made in the order given, in one atomic rewrite
+// under the RewriteLock on the file as it then stands; IniFile::write and
+// IniFile::addMissing are such a rewrite of one change.
+class IniEdits {
+  public:
+    // As IniFile::write.
+    void write(const std::string& section, const std::string& key, const std::string& value);
+    // As IniFile::addMissing.
+    void addMissing(std::string_view from);
+    bool empty() const { return edits_.empty(); }
+
+    // The text the changes make of `content`; `added` gains what the
+    // additions gave it.
+    std::string madeOn(std::string_view content, std::vector<IniAddition>& added) const;
+    // Makes the changes on the file in one rewrite, none when its bytes come
+    // out the same; `added` says what the additions gave it (nothing when
+    // the rewrite failed).
+    IoResult makeOn(const std::string& path, std::vector<IniAddition>& added) const;
+
+  private:
+    struct KeyWrite {
+        std::string section, key, value;
+    };
+    struct Additions {
+        std::string from;
+    };
+    std::vector<std::variant<KeyWrite, Additions>> edits_;
 };
 
 class IniFile {

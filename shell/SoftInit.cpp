@@ -32,10 +32,6 @@ void ShowStoredBandLimits(model::ChannelWindow& w) {
     for (int box = 0; box < 4; ++box) w.SetFreBandText(box, app::ReadSetting(app::FreBandKey(box)));
 }
 
-void ResetAutoUpdate(app::ShellState& s) {
-    NoteSettingsWrite(s, app::WriteSetting(app::keys::Update, "0", s.SettingsFile));
-}
-
 void PrepareModel(model::ModelState& m) {
     m.NewRdWrCode.fill(0xFF);
     for (auto& name : m.ChNameDat) std::fill(name.begin(), name.begin() + 6, 0xFF);

@@ -23,9 +23,6 @@ void ReadEmptyCellColor(app::ShellState& s);
 // The four band boxes of the channel window from [Setting] FreBandFre0-3.
 void ShowStoredBandLimits(model::ChannelWindow& w);
 
-// Automatic firmware update is off at the start of every run ([Soft] Update).
-void ResetAutoUpdate(app::ShellState& s);
-
 // No new read/write code, every name blank (before the default image is
 // decoded, so that the names it holds stand and the next save keeps them),
 // and the volume table.

@@ -26,11 +26,30 @@ bool preparing(const app::ShellState& s) {
     return storedInt(app::ReadSetting(app::keys::FirRun, s.SettingsFile)) == 2;
 }
 
-// Entry `entry` of the text table in a language other than the running one.
-std::string faceTextIn(int entry, int langIndex) {
-    for (const app::FaceTextRow& row : app::FaceTextRows())
-        if (row.entry == entry) return row.text[app::ClampLang(langIndex) - 1];
-    return {};
+// A settings file without the channel grid's whole layout is given what the
+// shipped file holds and it lacks; true when it lacks any.
+bool RestoreSettings(app::ShellState& s) {
+    bool restoring = false;
+    // A fault here leaves the file as it was, and the start goes on.
+    app::Guarded("frmSplash->RestoreSettings", [&] {
+        std::vector<platform::IniAddition> added;
+        restoring = app::RestoreShippedSettings(s.SettingsFile, added) && !added.empty();
+    });
+    return restoring;
+}
+
+// The first real start (FirRun other than 0): FirRun becomes 0 and the
+// language follows the system locale, which it gives.
+std::optional<std::int16_t> GetSysLang(app::ShellState& s) {
+    std::optional<std::int16_t> stored;
+    app::Guarded("mdifrmMain->GetSysLang", [&] {
+        if (storedInt(app::ReadSetting(app::keys::FirRun, "1", s.SettingsFile)) == 0) return;
+        app::WriteSetting(app::keys::FirRun, "0", s.SettingsFile);
+        const std::int16_t lang = LanguageOfLocale(platform::systemLocaleId());
+        app::WriteSetting(app::keys::Language, std::to_string(lang), s.SettingsFile);
+        stored = lang;
+    });
+    return stored;
 }
 
 // One line of the restore notice: the section and what it was given.
@@ -50,14 +69,21 @@ std::string restoredLine(const platform::IniAddition& a, int langIndex) {
 
 } // namespace
 
-void RestoreSettings(app::ShellState& s) {
-    // A fault here leaves the file as it was, and the start goes on.
-    app::Guarded("frmSplash->RestoreSettings", [&] {
-        const platform::IoResult restored = app::RestoreShippedSettings(s.SettingsFile, s.SettingsRestored);
-        // A grid of the readers' defaults is of no use: the shipped layout serves this run.
-        s.LayoutShipped = !restored;
-        NoteSettingsWrite(s, restored);
-    });
+std::optional<std::int16_t> StoreStartSettings(app::ShellState& s) {
+    std::optional<std::int16_t> lang;
+    platform::IoResult stored;
+    bool restoring = false;
+    {
+        app::GatheredSettingsWrites start(s.SettingsFile);
+        restoring = RestoreSettings(s);
+        lang = GetSysLang(s);
+        ResetAutoUpdate(s);
+        app::Guarded("frmSplash->StoreStartSettings", [&] { stored = start.end(s.SettingsRestored); });
+    }
+    // A grid of the readers' defaults is of no use: the shipped layout serves this run.
+    s.LayoutShipped = restoring && !stored;
+    NoteSettingsWrite(s, stored);
+    return stored ? std::nullopt : lang;
 }
 
 void TellRestoredSettingsOnce(app::ShellState& s) {
@@ -100,23 +126,14 @@ std::int16_t LanguageOfLocale(int localeId) {
     }
 }
 
-std::optional<std::int16_t> GetSysLang(app::ShellState& s) {
-    std::optional<std::int16_t> unstored;
-    app::Guarded("mdifrmMain->GetSysLang", [&] {
-        if (storedInt(app::ReadSetting(app::keys::FirRun, "1", s.SettingsFile)) == 0) return;
-        NoteSettingsWrite(s, app::WriteSetting(app::keys::FirRun, "0", s.SettingsFile));
-        std::int16_t lang = LanguageOfLocale(platform::systemLocaleId());
-        platform::IoResult r = app::WriteSetting(app::keys::Language, std::to_string(lang), s.SettingsFile);
-        NoteSettingsWrite(s, r);
-        if (!r) unstored = lang;
-    });
-    return unstored;
-}
-
 void ReadLangIndex(app::ShellState& s, std::optional<std::int16_t> unstored) {
     std::optional<std::int16_t> lang =
         unstored ? unstored : storedInt(app::ReadSetting(app::keys::Language, s.SettingsFile));
     s.LangIndex = static_cast<std::int16_t>(app::ClampLang(lang ? *lang : 3));
+}
+
+void ResetAutoUpdate(app::ShellState& s) {
+    NoteSettingsWrite(s, app::WriteSetting(app::keys::Update, "0", s.SettingsFile));
 }
 
 void ReadFaceFonts(app::ShellState& s) {
@@ -136,7 +153,7 @@ std::string SplashPicturePath(int langIndex) {
 }
 
 void TellIn(int langIndex, const std::string& text, platform::Icon icon) {
-    platform::dialogs().messageIn(app::ClampLang(langIndex), text, faceTextIn(app::kTextNotice, langIndex),
+    platform::dialogs().messageIn(app::ClampLang(langIndex), text, app::text(app::kTextNotice, langIndex),
                                   platform::Buttons::Ok, icon);
 }
 

@@ -20,20 +20,24 @@ namespace shell {
 // first real start (false).
 bool PreparingRun(app::ShellState& s);
 
-// A settings file without the channel grid's layout is given back what the
-// shipped file holds and it lacks, before the language and the fonts are
-// read, so that this run starts as from the file as installed. The user
-// hears what was restored once, when the main window is up
-// (TellRestoredSettingsOnce); a file that refuses it is told as every refused
-// settings write, and this run lays the grid out as shipped (LayoutShipped),
-// which the telling says too.
-void RestoreSettings(app::ShellState& s);
+// What a start stores in the settings file, in one rewrite before the
+// language and the fonts are read (app::GatheredSettingsWrites):
+// - a file without the channel grid's layout is given back what the shipped
+//   file holds and it lacks, so that this run starts as from the file as
+//   installed; the user hears what was restored once, when the main window
+//   is up (TellRestoredSettingsOnce);
+// - the first real start (FirRun other than 0): FirRun becomes 0 and the
+//   language follows the system locale;
+// - automatic firmware update is off at the start of every run (ResetAutoUpdate).
+// A file that refuses the rewrite is told as every refused settings write;
+// this run then lays the grid out as shipped (LayoutShipped), which the
+// telling says too, and gives the locale's language when it could not be
+// stored, so this run can still use it.
+std::optional<std::int16_t> StoreStartSettings(app::ShellState& s);
 void TellRestoredSettingsOnce(app::ShellState& s);
 
-// The first real start (FirRun other than 0): FirRun becomes 0 and the
-// language follows the system locale. Gives the locale's language when it
-// could not be stored, so this run can still use it.
-std::optional<std::int16_t> GetSysLang(app::ShellState& s);
+// [Soft] Update 0, written alone; a refusal is noted.
+void ResetAutoUpdate(app::ShellState& s);
 
 // The language of a locale id: 2052 Simplified, 1028 Traditional, else English.
 std::int16_t LanguageOfLocale(int localeId);

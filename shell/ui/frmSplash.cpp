@@ -69,10 +69,6 @@ frmSplash* frmSplash::existing() {
     return g_splash;
 }
 
-std::optional<std::int16_t> frmSplash::GetSysLang() {
-    return shell::GetSysLang(app::shell());
-}
-
 bool frmSplash::Form_Load() {
     auto& s = app::shell();
     s.EndItemMark = "*EndOfThisItem*";
@@ -84,9 +80,8 @@ bool frmSplash::Form_Load() {
         return false;
     }
     // After the preparing run, which restarts (the run after it restores and
-    // tells), and before the first real start takes the locale's language.
-    RestoreSettings(s);
-    ReadLangIndex(s, GetSysLang());
+    // tells).
+    ReadLangIndex(s, StoreStartSettings(s));
     // Qt's own buttons and dialogs speak the language too, or English.
     platform::installQtTranslations(s.LangIndex);
     // The first touch loads the main window, hidden.

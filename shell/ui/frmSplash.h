@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <optional>
 
 namespace shell {
 
@@ -19,7 +18,6 @@ class frmSplash : public QWidget {
 
     // The load; false when this run ends at once (the preparing run).
     bool Form_Load();
-    std::optional<std::int16_t> GetSysLang();
     void tmrSoftInit_Timer();
 
     QLabel* imgSplash;

@@ -1,5 +1,6 @@
 // The main window's start-up, run once by the splash window's timer.
 #include "app/ErrorReporter.h"
+#include "app/Settings.h"
 #include "app/Shell.h"
 #include "link/LinkState.h"
 #include "model/ChannelWindow.h"
@@ -43,12 +44,17 @@ void mdifrmMain::SoftInit() {
             s.OtherBandColor = std::to_string(ch->bandBoxForeColor(2));
         }
         ShowStoredBandLimits(model::frmChMem());
-        ResetAutoUpdate(s);
         PrepareModel(model::state());
         GenerateDatFolder();
         SetSoftFace();
         if (ch) {
+            // The band limits the channel window stores as it loads the
+            // default image (four writes, mostly giving back what the file
+            // holds) make one rewrite; as every band limit's, a refusal is
+            // told to nobody.
+            app::GatheredSettingsWrites bandLimits(s.SettingsFile);
             ch->InitChMem();
+            bandLimits.end();
             ch->window()->show();
         }
         // The lock as it was left.

@@ -75,6 +75,22 @@ TEST(FaceTextTest, TextsKeepTheirExactCharacters) {
     EXPECT_EQ(eng.FaceText[373], "Custom");
 }
 
+// An entry in a chosen language reads as the table filled for that language
+// does, whatever language the running table holds.
+TEST(FaceTextTest, AnEntryInAChosenLanguageIsThatLanguagesTableEntry) {
+    testsupport::FreshStart fresh;
+    shell().LangIndex = 2;
+    InitFaceText();
+    for (int lang : {1, 2, 3, 0, 9}) {
+        const ShellState table = filled(lang);
+        for (int entry : {0, 16, 35, 70, 373, 510, 885, 899, 900, 1000})
+            EXPECT_EQ(text(entry, lang), table.FaceText[entry]) << "entry " << entry << " language " << lang;
+    }
+    EXPECT_EQ(text(70, 3), "Notice");
+    EXPECT_EQ(text(16), "VOLKAR對講機寫頻軟體");
+    EXPECT_EQ(text(-1, 1), "");
+}
+
 } // namespace
 
 namespace {

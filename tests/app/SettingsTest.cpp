@@ -202,6 +202,56 @@ TEST_F(SettingsTest, TwoProgramsRestoringAtOnceAddTheLayoutOnceAndLoseNothing) {
     }
 }
 
+// Writes gathered are read back at once and reach the file in one rewrite
+// at the end, in order, the restored layout among them; writes that give
+// back what the file holds rewrite nothing, not even a file that refuses.
+TEST_F(SettingsTest, GatheredWritesAreReadBackAndMakeOneRewriteAtTheEnd) {
+    store("[Setting]\nFirRun=1\nFreBandFre0=004.60000\n");
+    const auto inode = [this] {
+        struct stat st {};
+        ::stat(SettingsFile().c_str(), &st);
+        return st.st_ino;
+    };
+    const auto before = inode();
+    std::vector<platform::IniAddition> restored, added;
+    {
+        GatheredSettingsWrites gathered;
+        ASSERT_TRUE(RestoreShippedSettings(SettingsFile(), restored));
+        ASSERT_TRUE(WriteSetting(keys::FirRun, "0"));
+        ASSERT_TRUE(WriteSetting(keys::Update, "0"));
+        EXPECT_EQ(ReadSetting(keys::FirRun), "0");
+        EXPECT_EQ(ReadIniNum("Soft", "Update", "1", 5, SettingsFile()), 0);
+        EXPECT_EQ(ReadChInfo(ChInfoColCount, 5002), "18");
+        EXPECT_EQ(home.read("tavorin.def"), "[Setting]\nFirRun=1\nFreBandFre0=004.60000\n");
+        EXPECT_EQ(inode(), before);
+        ASSERT_TRUE(gathered.end(added));
+    }
+    EXPECT_NE(inode(), before);
+    ASSERT_EQ(added.size(), restored.size());
+    EXPECT_EQ(added[0].keys, restored[0].keys);
+    const std::string stored = home.read("tavorin.def");
+    EXPECT_EQ(stored.rfind("[Setting]\nFirRun=0\nFreBandFre0=004.60000\n", 0), 0u);
+    EXPECT_TRUE(stored.ends_with("\n[Soft]\nUpdate=0\n")) << stored;
+    EXPECT_EQ(ReadChInfo(ChInfoColCount, 5002), "18");
+
+    ::chmod(SettingsFile().c_str(), 0444);
+    const auto readOnly = inode();
+    {
+        GatheredSettingsWrites gathered;
+        WriteSetting(keys::FreBandFre0, "069.00000");
+        EXPECT_EQ(ReadSetting(keys::FreBandFre0), "069.00000");
+        WriteSetting(keys::FreBandFre0, "004.60000");
+        EXPECT_TRUE(gathered.end());
+    }
+    {
+        GatheredSettingsWrites gathered;
+        WriteSetting(keys::FreBandFre0, "069.00000");
+    } // ended by its scope: the refusal is told to nobody
+    EXPECT_EQ(inode(), readOnly);
+    EXPECT_EQ(home.read("tavorin.def"), stored);
+    EXPECT_FALSE(WriteSetting(keys::FreBandFre0, "069.00000")); // written at once again
+}
+
 TEST_F(SettingsTest, AWriteThroughALinkChangesTheFileItLeadsToAndKeepsTheLink) {
     std::filesystem::create_directories(home.file("shared"));
     home.write("shared/tavorin.def", "[Setting]\nLanguage=1\n");

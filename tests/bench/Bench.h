@@ -78,8 +78,9 @@ inline constexpr double kFlashGridBoundMs = 15;
 // the line rate: page sets read and written, and the CPU share.
 std::vector<Row> LinkRows();
 // The channel window filled from an image of 256 channels, and a data file
-// read and saved.
-std::vector<Row> WindowAndFileRows();
+// read and saved: on the disk of `diskFolder` (made when missing), and on a
+// memory file system.
+std::vector<Row> WindowAndFileRows(const std::string& diskFolder);
 // Launch to the main window shown, under xvfb-run: `self` is this program
 // (it stamps the start and becomes the program), `program` the program.
 std::vector<Row> LaunchRows(const std::string& self, const std::string& program);

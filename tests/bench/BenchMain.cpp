@@ -1,7 +1,8 @@
 // ./build.sh bench: every figure of the benchmark, measured in one run and
-// printed in one table beside its bound. `bench_all --launch PROGRAM` is the
-// launch measurement's own start: it stamps the steady clock and becomes
-// the program.
+// printed in one table beside its bound; `bench_all launch window` measures
+// the parts named alone (link, launch, window, flash). `bench_all --launch
+// PROGRAM` is the launch measurement's own start: it stamps the steady clock
+// and becomes the program.
 #include "platform/ui/QtDialogs.h"
 #include "tests/bench/Bench.h"
 
@@ -12,6 +13,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
 #include <unistd.h>
 
 namespace bench {
@@ -52,10 +56,24 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     platform::installQtPlatform(); // the link's waits run window events, as in the program
 
-    std::vector<bench::Row> rows = bench::LinkRows();
-    for (auto part : {bench::LaunchRows(self.string(), program.string()), bench::WindowAndFileRows(),
-                      bench::FlashGridRows(self.parent_path().string())})
+    // Parts named on the command line run alone, in the table's order.
+    const std::vector<std::pair<std::string, std::function<std::vector<bench::Row>()>>> parts = {
+        {"link", [] { return bench::LinkRows(); }},
+        {"launch", [&] { return bench::LaunchRows(self.string(), program.string()); }},
+        {"window", [&] { return bench::WindowAndFileRows((self.parent_path() / "bench-files").string()); }},
+        {"flash", [&] { return bench::FlashGridRows(self.parent_path().string()); }}};
+    std::set<std::string> asked(argv + 1, argv + argc);
+    for (const auto& [name, measure] : parts) asked.erase(name);
+    if (!asked.empty()) {
+        std::fprintf(stderr, "usage: bench_all [link] [launch] [window] [flash]\n");
+        return 2;
+    }
+    std::vector<bench::Row> rows;
+    for (const auto& [name, measure] : parts) {
+        if (argc > 1 && std::find(argv + 1, argv + argc, name) == argv + argc) continue;
+        const std::vector<bench::Row> part = measure();
         rows.insert(rows.end(), part.begin(), part.end());
+    }
     bench::print(rows);
     return 0;
 }

@@ -5,9 +5,9 @@
 // table, in a program folder of the shipped settings (the median of several
 // runs).
 // A save ends with the disk's sync, which the program does not control: it
-// is timed once in the folder of the program (on disk) and once on a memory
-// file system, where the sync costs nothing and the program's own work
-// remains.
+// is timed once in a folder of the build tree, on disk (the program's folder
+// here is a test's, on a memory file system), and once on a memory file
+// system, where the sync costs nothing and the program's own work remains.
 #include "app/DataFile.h"
 #include "app/FaceText.h"
 #include "app/Settings.h"
@@ -29,7 +29,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <linux/magic.h>
 #include <memory>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace bench {
@@ -70,9 +72,15 @@ double msOf(const QElapsedTimer& t) {
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
+bool onMemoryFileSystem(const std::string& folder) {
+    struct statfs fs {};
+    return ::statfs(folder.c_str(), &fs) == 0 && (static_cast<unsigned long>(fs.f_type) == TMPFS_MAGIC ||
+                                                  static_cast<unsigned long>(fs.f_type) == RAMFS_MAGIC);
+}
+
 } // namespace
 
-std::vector<Row> WindowAndFileRows() {
+std::vector<Row> WindowAndFileRows(const std::string& diskFolder) {
     testsupport::FreshStart fresh;
     const testsupport::TempHome& home = fresh.home;
     auto& s = app::shell();
@@ -95,7 +103,9 @@ std::vector<Row> WindowAndFileRows() {
     fillChannels(m.IicDat);
     const model::Image full = m.IicDat;
     std::vector<double> shown, fill, read, save, saveInMemory;
-    const std::string file = home.file("Data/bench.LDat");
+    std::filesystem::create_directories(diskFolder);
+    const std::string file = diskFolder + "/bench-" + std::to_string(::getpid()) + ".LDat";
+    const bool disk = !onMemoryFileSystem(diskFolder);
     const bool memory = std::filesystem::is_directory("/dev/shm");
     const std::string inMemory = "/dev/shm/tavorin-bench-" + std::to_string(::getpid()) + ".LDat";
     for (int run = 0; run < kRuns; ++run) {
@@ -126,6 +136,7 @@ std::vector<Row> WindowAndFileRows() {
         read.push_back(msOf(t));
     }
     std::filesystem::remove(inMemory);
+    std::filesystem::remove(file);
     const int rows = m.ChCount;
     w.reset();
     return {{"image shown: " + std::to_string(rows) + " channel rows and the settings pages", median(shown),
@@ -133,8 +144,8 @@ std::vector<Row> WindowAndFileRows() {
             {"image decoded into " + std::to_string(rows) + " channel rows, the grid alone", median(fill),
              "ms", 10, ""},
             {"data file read into the image", median(read), "ms", 5, ""},
-            {"data file saved from the channel table, on disk", median(save), "ms", 5,
-             "the disk's sync included"},
+            {"data file saved from the channel table, on disk", disk ? median(save) : -1, "ms", 5,
+             disk ? "the disk's sync included" : diskFolder + " is on a memory file system"},
             {"data file saved, on a memory file system", memory ? median(saveInMemory) : -1, "ms", 5,
              memory ? "the program's own work" : "no /dev/shm"}};
 }

@@ -256,6 +256,69 @@ TEST(IniAddMissing, AFileThatRefusesStaysAndGetsNothing) {
     EXPECT_EQ(home.read("ro.ini"), "[A]\n");
 }
 
+// Changes made together in one rewrite give the bytes the same changes give
+// made one by one, the additions first, whatever the file holds.
+TEST(IniEdits, ChangesMadeTogetherGiveWhatTheyGiveOneByOne) {
+    const std::string from = "[Setting]\nFirRun=1\nLanguage=3\n[ChInfo]\n1000=256\n1001=240\n";
+    for (const std::string& before :
+         {std::string("<none>"),
+          std::string("[Setting]\r\nFirRun=1\r\nEngFont=x\r\n;mine\r\n[ChInfo]\r\n1000=9"),
+          std::string("[chinfo]\n1001=1\n\n[Soft]\nUpdate=1\n")}) {
+        TempHome home;
+        if (before != "<none>") {
+            home.write("together.ini", before);
+            home.write("apart.ini", before);
+        }
+        platform::IniEdits edits;
+        edits.addMissing(from);
+        edits.write("Setting", "FirRun", "0");
+        edits.write("Setting", "Language", "2");
+        edits.write("Soft", "Update", "0");
+        std::vector<platform::IniAddition> added, apart;
+        ASSERT_TRUE(edits.makeOn(home.file("together.ini"), added)) << before;
+        ASSERT_TRUE(IniFile::addMissing(home.file("apart.ini"), from, apart)) << before;
+        for (auto [key, value] : {std::pair{"FirRun", "0"}, {"Language", "2"}})
+            ASSERT_TRUE(IniFile::write(home.file("apart.ini"), "Setting", key, value)) << before;
+        ASSERT_TRUE(IniFile::write(home.file("apart.ini"), "Soft", "Update", "0")) << before;
+        EXPECT_EQ(home.read("together.ini"), home.read("apart.ini")) << before;
+        ASSERT_EQ(added.size(), apart.size()) << before;
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            EXPECT_EQ(added[i].section, apart[i].section) << before;
+            EXPECT_EQ(added[i].keys, apart[i].keys) << before;
+        }
+        std::vector<platform::IniAddition> inMemory;
+        EXPECT_EQ(edits.madeOn(before == "<none>" ? "" : before, inMemory), home.read("apart.ini")) << before;
+    }
+}
+
+// Changes that come out as the bytes the file holds do not rewrite it, also
+// a file that refuses writes; a file that refuses real changes stays as it
+// was and is given nothing.
+TEST(IniEdits, TheFileIsRewrittenOnlyForBytesThatChange) {
+    TempHome home;
+    home.write("t.ini", "[Setting]\nFreBandFre0=004.60000\n");
+    const std::string f = home.file("t.ini");
+    ::chmod(f.c_str(), 0444);
+    struct stat before {};
+    ::stat(f.c_str(), &before);
+    platform::IniEdits back;
+    back.write("Setting", "FreBandFre0", "069.00000");
+    back.write("setting", "frebandfre0", "004.60000");
+    std::vector<platform::IniAddition> added;
+    EXPECT_TRUE(back.makeOn(f, added));
+    struct stat after {};
+    ::stat(f.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+    platform::IniEdits real;
+    real.addMissing("[Soft]\nUpdate=0\n");
+    real.write("Setting", "FreBandFre1", "070.00000");
+    EXPECT_FALSE(real.makeOn(f, added));
+    EXPECT_TRUE(added.empty());
+    EXPECT_EQ(home.read("t.ini"), "[Setting]\nFreBandFre0=004.60000\n");
+}
+
 // Another instance that keeps the lock (here another open folder of this
 // process, which flock tells apart as it tells processes) delays a write by
 // the bound at most, and the write still lands.

@@ -204,6 +204,29 @@ class SettingsRestoreTest : public QObject {
         QCOMPARE(program.home.read("tavorin.def"), first);
     }
 
+    // A start after the first finds in the file what it stores (automatic
+    // update off; the band limits, which the channel window stores as it
+    // loads, four times over): it does not rewrite the file at all.
+    void aStartAfterTheFirstRewritesNothing() {
+        std::string first;
+        {
+            Program program;
+            program.start();
+            first = program.home.read("tavorin.def");
+        }
+        Program program;
+        const std::string def = program.home.file("tavorin.def");
+        program.home.write("tavorin.def", first);
+        struct stat before {};
+        ::stat(def.c_str(), &before);
+        program.start();
+        struct stat after {};
+        ::stat(def.c_str(), &after);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(program.home.read("tavorin.def"), first);
+        QVERIFY2(program.errors.tags.empty(), program.reported().c_str());
+    }
+
     // A file cut short where the disk was full, and read-only: it cannot be
     // given its layout back, so this run lays the grid out as shipped, and
     // the notice of the refused write says so.

@@ -28,7 +28,7 @@ constexpr Range kRanges[] = {
 // program above it, the data area from 0xC800) give the record counts of
 // the real build: 3,446 full records and 139 short ones.
 constexpr std::uint32_t kProgramStart = 0x1C00;
-constexpr std::uint32_t kDataStart = 0xC800;
+constexpr std::uint32_t kDataStart = model::map::SoftLastAddr + 1;
 constexpr std::uint32_t kBootSegment = 573;
 constexpr std::uint32_t kProgramSegment = 345;
 constexpr std::uint32_t kDataSegment = 1025;

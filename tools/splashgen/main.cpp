@@ -20,9 +20,7 @@ constexpr int Width = 294, Height = 112; // the splash window's size
 constexpr int TitleEntry = 16;           // the main window's title
 
 QString titleOf(int lang) {
-    for (const app::FaceTextRow& row : app::FaceTextRows())
-        if (row.entry == TitleEntry) return QString::fromUtf8(row.text[lang - 1]);
-    return QStringLiteral("VOLKAR");
+    return QString::fromStdString(app::text(TitleEntry, lang));
 }
 
 void drawRadio(QPainter& p) {
