@@ -29,6 +29,7 @@
 #include "tests/support/FreshStart.h"
 #include "tests/support/LanguageRows.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/ShownWhole.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/VirtualClock.h"
 #include "tools/radiosim/Radio.h"
@@ -569,11 +570,8 @@ class EndToEndTest : public QObject {
             QCoreApplication::processEvents(); // the status bar lays its panels out again
             const QLabel& panel = noticePanel();
             QCOMPARE(panel.text(), QString::fromStdString(f.panel));
-            const int needed = panel.fontMetrics().horizontalAdvance(panel.text());
-            QVERIFY2(needed <= panel.contentsRect().width(), qPrintable(QString("%1 px in %2: %3")
-                                                                            .arg(needed)
-                                                                            .arg(panel.contentsRect().width())
-                                                                            .arg(panel.text())));
+            const QString cut = testsupport::cutShort(panel);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
             QCOMPARE(main.size(), size);
         }
     }
@@ -601,11 +599,8 @@ class EndToEndTest : public QObject {
             main.LinkFailureShown(text, text);
             QCoreApplication::processEvents(); // the status bar lays its panels out again
             const QLabel& panel = noticePanel();
-            const int needed = panel.fontMetrics().horizontalAdvance(panel.text());
-            QVERIFY2(needed <= panel.contentsRect().width(), qPrintable(QString("%1 px in %2: %3")
-                                                                            .arg(needed)
-                                                                            .arg(panel.contentsRect().width())
-                                                                            .arg(panel.text())));
+            const QString cut = testsupport::cutShort(panel);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
         }
     }
 

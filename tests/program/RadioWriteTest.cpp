@@ -15,6 +15,7 @@
 #include "link/ui/frmToolCom.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/LanguageRows.h"
+#include "tests/support/ShownWhole.h"
 #include "tests/support/VirtualClock.h"
 #include "tools/radiosim/Radio.h"
 
@@ -402,8 +403,8 @@ class RadioWriteTest : public QObject {
         QCOMPARE(noticePanel().text(), panel);
         QCOMPARE(noticePanel().toolTip(), said);
         const QLabel& shown = noticePanel();
-        QVERIFY2(shown.fontMetrics().horizontalAdvance(shown.text()) <= shown.contentsRect().width(),
-                 qPrintable(shown.text()));
+        const QString cut = testsupport::cutShort(shown);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
 
         // The radio switched on again, its line plugged in, the port free.
         held.reset();
@@ -446,11 +447,8 @@ class RadioWriteTest : public QObject {
             main().LinkFailureShown(text, text);
             QCoreApplication::processEvents(); // the status bar lays its panels out again
             const QLabel& panel = noticePanel();
-            const int needed = panel.fontMetrics().horizontalAdvance(panel.text());
-            QVERIFY2(needed <= panel.contentsRect().width(), qPrintable(QString("%1 px in %2: %3")
-                                                                            .arg(needed)
-                                                                            .arg(panel.contentsRect().width())
-                                                                            .arg(panel.text())));
+            const QString cut = testsupport::cutShort(panel);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
             QCOMPARE(main().size(), size);
         }
     }
