@@ -2,12 +2,13 @@
 // The interface texts: every text the user reads in a translated window, a
 // message box or a link status, in one of two tables.
 //
-// 1. The text table FaceText, by entry number: the texts of the specified
-//    numbers, copied once at start-up for the language (InitFaceText). Code
-//    names the numbers it uses as constants that keep the number in sight,
-//    one header per subsystem (shell/ShellTexts.h, link/LinkTexts.h,
-//    channels/ChannelTexts.h): kTextWrongFile = 83. A row of captions is a
-//    first entry plus the control's index (kTextFirstTab = 410).
+// 1. The text table FaceText, by entry number: the original program's
+//    numbered texts, copied once at start-up for the language
+//    (InitFaceText). Code names the numbers it uses as constants that keep
+//    the number in sight, one header per subsystem (shell/ShellTexts.h,
+//    link/LinkTexts.h, channels/ChannelTexts.h): kTextWrongFile = 83. A row
+//    of captions is a first entry plus the control's index (kTextFirstTab =
+//    410).
 // 2. The named table, by TextKey: the program's own texts that have no
 //    number (notices the program adds, the About lines, fixed captions).
 //

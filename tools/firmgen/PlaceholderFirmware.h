@@ -3,7 +3,8 @@
 // version "10": an Intel HEX image with the layout of a real build of that
 // firmware (its ranges, its records, its identity record at line 348), whose
 // program bytes are a repeated notice and whose data area is the program's
-// own default image. It is not firmware for any radio.
+// own default image but for its last page (0xFC00-0xFFFF), which holds the
+// notice too. It is not firmware for any radio.
 #include <cstdint>
 #include <string>
 #include <vector>
