@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace flashtool {
@@ -57,7 +58,7 @@ std::optional<std::uint32_t> rawValueOf(const std::string& text, int base) {
     const std::string s = trimmed(text);
     if (base == BaseHex) return hexValue(s);
     if (base == BaseDecimal) {
-        if (auto n = platform::wholeNumber(s, 0, 2147483647.0)) return static_cast<std::uint32_t>(*n);
+        if (auto n = platform::wholeNumber(s, 0, INT32_MAX)) return static_cast<std::uint32_t>(*n);
         if (onlyOf(s, "0123456789")) return 0xFFFFFFFF; // too long for any limit
         return std::nullopt;
     }

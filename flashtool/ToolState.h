@@ -10,6 +10,7 @@
 #include "flashtool/FlashTexts.h"
 #include "flashtool/GridText.h"
 #include "link/LinkState.h"
+#include "model/ImageMap.h"
 #include "model/Model.h"
 #include "platform/Host.h"
 
@@ -60,6 +61,11 @@ struct TipCell {
     std::uint32_t address;
 };
 
+// The part fill's range at the window's load: the data area, from the end
+// of the program area to the end of the image.
+inline constexpr auto FillStartDefault = static_cast<std::uint32_t>(model::map::SoftLastAddr + 1);
+inline constexpr auto FillEndDefault = static_cast<std::uint32_t>(model::map::FlashLastAddr);
+
 struct ToolState {
     ToolState(model::Image& image, radiolink::LinkState& link) : image(image), link(link) {}
     ToolState(const ToolState&) = delete;
@@ -85,8 +91,8 @@ struct ToolState {
     std::int16_t chkAutoWr = 0;  // the automatic-write box
 
     // The last fill range typed into the part fill.
-    std::uint32_t FillStartAddr = 0xC800;
-    std::uint32_t FillEndAddr = 0xFFFF;
+    std::uint32_t FillStartAddr = FillStartDefault;
+    std::uint32_t FillEndAddr = FillEndDefault;
 
     // The window was closed: its controls went back to their design state,
     // and its next load runs the window's start-up again.

@@ -79,8 +79,8 @@ void LoadToolWindow(ToolState& t, radiolink::FirmwareState& fw) {
     t.unloaded = false;
     radiolink::ToolWindowStartUp(s);
     radiolink::InitFlashSoftModel(fw);
-    t.FillStartAddr = 0xC800;
-    t.FillEndAddr = model::map::FlashLastAddr;
+    t.FillStartAddr = FillStartDefault;
+    t.FillEndAddr = FillEndDefault;
     windowChanged(t);
 }
 
