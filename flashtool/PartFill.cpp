@@ -37,15 +37,8 @@ std::string fourDigits(std::uint32_t v) {
 }
 
 // The grid a fill target fills; any other number counts as the flash.
-int gridOf(int target) {
-    switch (target) {
-    case FillInRam:
-        return radiolink::GridInRam;
-    case FillExtRam:
-        return radiolink::GridExtRam;
-    default:
-        return radiolink::GridFlash;
-    }
+const GridKind& kindOf(int target) {
+    return GridKinds[target == FillInRam || target == FillExtRam ? target : FillFlash];
 }
 
 void showTab(ToolState& t, int tab) {
@@ -112,7 +105,7 @@ std::optional<std::uint8_t> FillValueOf(const std::string& text, int base) {
 }
 
 std::uint32_t TargetLastAddr(int target) {
-    return ShapeOf(gridOf(target))->size - 1;
+    return kindOf(target).shape.size - 1;
 }
 
 FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
@@ -122,8 +115,9 @@ FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
         out.field = field;
         return out;
     };
-    const int grid = gridOf(d.optGridFlashRam);
-    const std::uint32_t top = TargetLastAddr(d.optGridFlashRam);
+    const GridShape& shape = kindOf(d.optGridFlashRam).shape;
+    const int grid = radiolink::GridNumber(shape.grid);
+    const std::uint32_t top = shape.size - 1;
     const std::optional<std::uint8_t> value = FillValueOf(d.txtFillData, d.cboFillData);
     if (!value)
         return refused(rawValueOf(d.txtFillData, d.cboFillData) ? texts::FillValueTooBig
@@ -135,7 +129,7 @@ FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
     if (!start || *start > top) return refused(std::string(texts::FillBadStart) + range, FillField::Start);
     if (!end || *end > top) return refused(std::string(texts::FillBadEnd) + range, FillField::End);
     if (*start > *end) return refused(texts::FillStartAboveEnd, FillField::Range);
-    if (const GridShape& shape = *ShapeOf(grid); *start < shape.editFirst || *end > shape.editLast)
+    if (*start < shape.editFirst || *end > shape.editLast)
         return refused(texts::CellNotEditable, FillField::Range);
     FillOutcome out;
     out.filled = true;

@@ -53,6 +53,7 @@ struct GridState {
     Cell current{1, 1};
 };
 
+// The part fill's targets, in the order of GridKinds (below).
 enum FillTarget { FillFlash = 0, FillInRam = 1, FillExtRam = 2 };
 
 // The cell whose tip the tip box shows.
@@ -98,13 +99,29 @@ struct ToolState {
     // and its next load runs the window's start-up again.
     bool unloaded = false;
 
+    // The look and the bytes (IicDat, InRamDat or ExtRamDat) of grid
+    // number 1-3; nullptr for another number.
     GridState* grid(int number);
     const GridState* grid(int number) const;
-    // The bytes a grid shows: IicDat, InRamDat or ExtRamDat; nullptr for
-    // another number.
     std::uint8_t* bytes(int number);
     const std::uint8_t* bytes(int number) const;
 };
+
+// What tells the three grids apart: one row each, in the order of their
+// numbers, of their tabs (grid tabs and control tabs 0-2) and of the part
+// fill's targets.
+struct GridKind {
+    GridShape shape;
+    GridState ToolState::*state;        // its look
+    std::uint8_t* (*bytes)(ToolState&); // the bytes it shows
+    const char* name;                   // the form's grid, which names its handlers
+    const char* caption;                // its tabs and its fill target
+};
+extern const std::array<GridKind, 3> GridKinds;
+// The row of grid number 1-3 (its tab), -1 for another number.
+int GridIndex(int number);
+// The row of grid number 1-3, nullptr for another number.
+const GridKind* KindOf(int number);
 
 // The program's tool window state, over model::IicDat() and the program's link.
 ToolState& tool();

@@ -114,16 +114,8 @@ frmMain::~frmMain() {
 }
 
 MemoryGrid* frmMain::grid(int number) const {
-    switch (number) {
-    case radiolink::GridFlash:
-        return vsfgGridFlash;
-    case radiolink::GridInRam:
-        return vsfgGridInRam;
-    case radiolink::GridExtRam:
-        return vsfgGridExtRam;
-    default:
-        return nullptr;
-    }
+    const int index = GridIndex(number);
+    return index < 0 ? nullptr : grids_[static_cast<std::size_t>(index)];
 }
 
 void frmMain::GridChanged(int number, std::uint32_t first, std::uint32_t last) {

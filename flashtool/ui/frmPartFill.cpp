@@ -45,9 +45,8 @@ frmPartFill::frmPartFill() : QWidget(nullptr, Qt::Dialog) {
 
     auto* target = new QGroupBox(this);
     auto* targetLayout = new QHBoxLayout(target);
-    const char* names[3] = {"Flash", "In Ram", "Ext Ram"};
     for (int i = 0; i < 3; ++i) {
-        optGridFlashRam[i] = new QRadioButton(QString::fromLatin1(names[i]), target);
+        optGridFlashRam[i] = new QRadioButton(QString::fromLatin1(GridKinds[i].caption), target);
         optGridFlashRam[i]->setObjectName(QStringLiteral("optGridFlashRam%1").arg(i));
         targetLayout->addWidget(optGridFlashRam[i]);
         connect(optGridFlashRam[i], &QRadioButton::clicked, this, [this, i] { optGridFlashRam_Click(i); });
