@@ -5,8 +5,10 @@
 // the read/write dialog frmCommun, PortDialog for the port dialog
 // frmToolCom), writes the user's changes back into it (a ticked stop box, a
 // ticked page box, a chosen baud entry) and hears of the link's changes
-// through the link's hosts (link/LinkHosts.h). The controls are those of
-// platform/Controls.h.
+// through the link's hosts (link/LinkHosts.h). A control of which the link
+// holds more than one property is one of platform/Controls.h; one of which it
+// holds a single property (a label's text, a caption, a list's ListIndex, a
+// text box's text) is held as that value.
 #include "platform/Controls.h"
 
 #include <array>
