@@ -17,19 +17,6 @@ constexpr std::array<Colour, 4> kGroupColours = {
 
 } // namespace
 
-const GridShape* ShapeOf(int grid) {
-    switch (grid) {
-    case radiolink::GridFlash:
-        return &FlashGridShape;
-    case radiolink::GridInRam:
-        return &InRamGridShape;
-    case radiolink::GridExtRam:
-        return &ExtRamGridShape;
-    default:
-        return nullptr;
-    }
-}
-
 std::optional<std::uint32_t> AddressOf(const GridShape& g, int row, int col) {
     if (row < 1 || row > DataRows(g) || col < 1 || col > BytesPerRow) return std::nullopt;
     return static_cast<std::uint32_t>((row - 1) * BytesPerRow + col - 1);

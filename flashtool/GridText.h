@@ -21,19 +21,17 @@ inline constexpr Colour ChangedColour = 0x0000FF; // RGB(255, 0, 0): a byte the 
 inline constexpr const char* GridHeaderFormat = "Addr|^0|^1|^2|^3|^4|^5|^6|^7|^8|^9|^A|^B|^C|^D|^E|^F";
 inline constexpr int BytesPerRow = 16;
 
-// One grid: its number (radiolink::GridFlash, GridInRam, GridExtRam), its
-// bytes, and the addresses that are read, written and edited.
+// One grid: which it is, its bytes, and the addresses that are read,
+// written and edited.
 struct GridShape {
-    int grid;
+    radiolink::Grid grid;
     std::uint32_t size;
     std::uint32_t editFirst;
     std::uint32_t editLast;
 };
-inline constexpr GridShape FlashGridShape{radiolink::GridFlash, 0x10000, 0x0000, 0xFFFF};
-inline constexpr GridShape InRamGridShape{radiolink::GridInRam, 0x100, 0x30, 0xFF};
-inline constexpr GridShape ExtRamGridShape{radiolink::GridExtRam, 0xB00, 0x000, 0xAFF};
-// The shape of grid 1-3, or nullptr.
-const GridShape* ShapeOf(int grid);
+inline constexpr GridShape FlashGridShape{radiolink::Grid::Flash, 0x10000, 0x0000, 0xFFFF};
+inline constexpr GridShape InRamGridShape{radiolink::Grid::InRam, 0x100, 0x30, 0xFF};
+inline constexpr GridShape ExtRamGridShape{radiolink::Grid::ExtRam, 0xB00, 0x000, 0xAFF};
 
 struct Cell {
     int row;

@@ -27,13 +27,14 @@ void showRam(ToolState& t, GridState& g, std::uint32_t first, std::uint32_t last
     last = std::min(last, g.shape.size - 1);
     if (first > last) return;
     std::fill(g.shown.begin() + first, g.shown.begin() + last + 1, true);
-    view().GridChanged(g.shape.grid, first, last);
-    followTip(t, g.shape.grid, first, last);
+    const int grid = radiolink::GridNumber(g.shape.grid);
+    view().GridChanged(grid, first, last);
+    followTip(t, grid, first, last);
 }
 
 void makeCurrent(GridState& g, Cell cell) {
     g.current = cell;
-    view().GridScrolled(g.shape.grid, cell);
+    view().GridScrolled(radiolink::GridNumber(g.shape.grid), cell);
 }
 
 } // namespace
@@ -49,9 +50,9 @@ void Refuse(ToolState& t, const std::string& why) {
 }
 
 std::string CellText(const ToolState& t, int grid, std::uint32_t address) {
-    const GridShape* shape = ShapeOf(grid);
-    if (!shape || address >= shape->size) return {};
-    if (grid != radiolink::GridFlash && !t.grid(grid)->shown[address]) return {};
+    const GridState* g = t.grid(grid);
+    if (!g || address >= g->shape.size) return {};
+    if (grid != radiolink::GridFlash && !g->shown[address]) return {};
     return ByteText(t.bytes(grid)[address]);
 }
 

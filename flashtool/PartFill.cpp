@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace flashtool {
@@ -36,15 +37,8 @@ std::string fourDigits(std::uint32_t v) {
 }
 
 // The grid a fill target fills; any other number counts as the flash.
-int gridOf(int target) {
-    switch (target) {
-    case FillInRam:
-        return radiolink::GridInRam;
-    case FillExtRam:
-        return radiolink::GridExtRam;
-    default:
-        return radiolink::GridFlash;
-    }
+const GridKind& kindOf(int target) {
+    return GridKinds[target == FillInRam || target == FillExtRam ? target : FillFlash];
 }
 
 void showTab(ToolState& t, int tab) {
@@ -57,7 +51,7 @@ std::optional<std::uint32_t> rawValueOf(const std::string& text, int base) {
     const std::string s = trimmed(text);
     if (base == BaseHex) return hexValue(s);
     if (base == BaseDecimal) {
-        if (auto n = platform::wholeNumber(s, 0, 2147483647.0)) return static_cast<std::uint32_t>(*n);
+        if (auto n = platform::wholeNumber(s, 0, INT32_MAX)) return static_cast<std::uint32_t>(*n);
         if (onlyOf(s, "0123456789")) return 0xFFFFFFFF; // too long for any limit
         return std::nullopt;
     }
@@ -111,7 +105,7 @@ std::optional<std::uint8_t> FillValueOf(const std::string& text, int base) {
 }
 
 std::uint32_t TargetLastAddr(int target) {
-    return ShapeOf(gridOf(target))->size - 1;
+    return kindOf(target).shape.size - 1;
 }
 
 FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
@@ -121,8 +115,9 @@ FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
         out.field = field;
         return out;
     };
-    const int grid = gridOf(d.optGridFlashRam);
-    const std::uint32_t top = TargetLastAddr(d.optGridFlashRam);
+    const GridShape& shape = kindOf(d.optGridFlashRam).shape;
+    const int grid = radiolink::GridNumber(shape.grid);
+    const std::uint32_t top = shape.size - 1;
     const std::optional<std::uint8_t> value = FillValueOf(d.txtFillData, d.cboFillData);
     if (!value)
         return refused(rawValueOf(d.txtFillData, d.cboFillData) ? texts::FillValueTooBig
@@ -134,7 +129,7 @@ FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
     if (!start || *start > top) return refused(std::string(texts::FillBadStart) + range, FillField::Start);
     if (!end || *end > top) return refused(std::string(texts::FillBadEnd) + range, FillField::End);
     if (*start > *end) return refused(texts::FillStartAboveEnd, FillField::Range);
-    if (const GridShape& shape = *ShapeOf(grid); *start < shape.editFirst || *end > shape.editLast)
+    if (*start < shape.editFirst || *end > shape.editLast)
         return refused(texts::CellNotEditable, FillField::Range);
     FillOutcome out;
     out.filled = true;

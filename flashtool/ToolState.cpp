@@ -4,17 +4,29 @@
 
 namespace flashtool {
 
+constexpr std::array<GridKind, 3> GridKinds = {{
+    {FlashGridShape, &ToolState::flash, [](ToolState& t) { return t.image.data(); }, "vsfgGridFlash",
+     "Flash"},
+    {InRamGridShape, &ToolState::inRam, [](ToolState& t) { return t.link.InRamDat.data(); }, "vsfgGridInRam",
+     "In Ram"},
+    {ExtRamGridShape, &ToolState::extRam, [](ToolState& t) { return t.link.ExtRamDat.data(); },
+     "vsfgGridExtRam", "Ext Ram"},
+}};
+
+int GridIndex(int number) {
+    for (std::size_t i = 0; i < GridKinds.size(); ++i)
+        if (radiolink::GridNumber(GridKinds[i].shape.grid) == number) return static_cast<int>(i);
+    return -1;
+}
+
+const GridKind* KindOf(int number) {
+    const int index = GridIndex(number);
+    return index < 0 ? nullptr : &GridKinds[static_cast<std::size_t>(index)];
+}
+
 GridState* ToolState::grid(int number) {
-    switch (number) {
-    case radiolink::GridFlash:
-        return &flash;
-    case radiolink::GridInRam:
-        return &inRam;
-    case radiolink::GridExtRam:
-        return &extRam;
-    default:
-        return nullptr;
-    }
+    const GridKind* kind = KindOf(number);
+    return kind ? &(this->*kind->state) : nullptr;
 }
 
 const GridState* ToolState::grid(int number) const {
@@ -22,16 +34,8 @@ const GridState* ToolState::grid(int number) const {
 }
 
 std::uint8_t* ToolState::bytes(int number) {
-    switch (number) {
-    case radiolink::GridFlash:
-        return image.data();
-    case radiolink::GridInRam:
-        return link.InRamDat.data();
-    case radiolink::GridExtRam:
-        return link.ExtRamDat.data();
-    default:
-        return nullptr;
-    }
+    const GridKind* kind = KindOf(number);
+    return kind ? kind->bytes(*this) : nullptr;
 }
 
 const std::uint8_t* ToolState::bytes(int number) const {

@@ -10,6 +10,7 @@
 #include "flashtool/FlashTexts.h"
 #include "flashtool/GridText.h"
 #include "link/LinkState.h"
+#include "model/ImageMap.h"
 #include "model/Model.h"
 #include "platform/Host.h"
 
@@ -52,6 +53,7 @@ struct GridState {
     Cell current{1, 1};
 };
 
+// The part fill's targets, in the order of GridKinds (below).
 enum FillTarget { FillFlash = 0, FillInRam = 1, FillExtRam = 2 };
 
 // The cell whose tip the tip box shows.
@@ -59,6 +61,11 @@ struct TipCell {
     int grid;
     std::uint32_t address;
 };
+
+// The part fill's range at the window's load: the data area, from the end
+// of the program area to the end of the image.
+inline constexpr auto FillStartDefault = static_cast<std::uint32_t>(model::map::SoftLastAddr + 1);
+inline constexpr auto FillEndDefault = static_cast<std::uint32_t>(model::map::FlashLastAddr);
 
 struct ToolState {
     ToolState(model::Image& image, radiolink::LinkState& link) : image(image), link(link) {}
@@ -85,20 +92,36 @@ struct ToolState {
     std::int16_t chkAutoWr = 0;  // the automatic-write box
 
     // The last fill range typed into the part fill.
-    std::uint32_t FillStartAddr = 0xC800;
-    std::uint32_t FillEndAddr = 0xFFFF;
+    std::uint32_t FillStartAddr = FillStartDefault;
+    std::uint32_t FillEndAddr = FillEndDefault;
 
     // The window was closed: its controls went back to their design state,
     // and its next load runs the window's start-up again.
     bool unloaded = false;
 
+    // The look and the bytes (IicDat, InRamDat or ExtRamDat) of grid
+    // number 1-3; nullptr for another number.
     GridState* grid(int number);
     const GridState* grid(int number) const;
-    // The bytes a grid shows: IicDat, InRamDat or ExtRamDat; nullptr for
-    // another number.
     std::uint8_t* bytes(int number);
     const std::uint8_t* bytes(int number) const;
 };
+
+// What tells the three grids apart: one row each, in the order of their
+// numbers, of their tabs (grid tabs and control tabs 0-2) and of the part
+// fill's targets.
+struct GridKind {
+    GridShape shape;
+    GridState ToolState::*state;        // its look
+    std::uint8_t* (*bytes)(ToolState&); // the bytes it shows
+    const char* name;                   // the form's grid, which names its handlers
+    const char* caption;                // its tabs and its fill target
+};
+extern const std::array<GridKind, 3> GridKinds;
+// The row of grid number 1-3 (its tab), -1 for another number.
+int GridIndex(int number);
+// The row of grid number 1-3, nullptr for another number.
+const GridKind* KindOf(int number);
 
 // The program's tool window state, over model::IicDat() and the program's link.
 ToolState& tool();

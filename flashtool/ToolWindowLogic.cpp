@@ -20,7 +20,8 @@
 namespace flashtool {
 namespace {
 
-constexpr std::uint32_t kInRamFirst = 0x30, kInRamLast = 0xFF, kExtRamLast = 0xAFF;
+constexpr std::uint32_t kInRamFirst = InRamGridShape.editFirst, kInRamLast = InRamGridShape.editLast,
+                        kExtRamLast = ExtRamGridShape.editLast;
 
 void windowChanged(ToolState&) {
     view().WindowChanged();
@@ -79,8 +80,8 @@ void LoadToolWindow(ToolState& t, radiolink::FirmwareState& fw) {
     t.unloaded = false;
     radiolink::ToolWindowStartUp(s);
     radiolink::InitFlashSoftModel(fw);
-    t.FillStartAddr = 0xC800;
-    t.FillEndAddr = model::map::FlashLastAddr;
+    t.FillStartAddr = FillStartDefault;
+    t.FillEndAddr = FillEndDefault;
     windowChanged(t);
 }
 
@@ -93,7 +94,7 @@ bool CloseToolWindow(ToolState& t) {
     fresh.lblBpsDat = w.lblBpsDat;
     fresh.cboComBps = w.cboComBps;
     w = fresh;
-    for (GridState* g : {&t.flash, &t.inRam, &t.extRam}) resetGrid(*g);
+    for (const GridKind& kind : GridKinds) resetGrid(t.*kind.state);
     t.txtAddrNote.clear();
     t.tipCell.reset();
     t.cmdFlashPageAllCaption = texts::SelectAll;
@@ -103,8 +104,8 @@ bool CloseToolWindow(ToolState& t) {
     t.sstabCtl = t.sstabData = 0;
     t.chkAutoWr = 0;
     t.unloaded = true;
-    for (int grid : {radiolink::GridFlash, radiolink::GridInRam, radiolink::GridExtRam})
-        view().GridChanged(grid, 0, ShapeOf(grid)->size - 1);
+    for (const GridKind& kind : GridKinds)
+        view().GridChanged(radiolink::GridNumber(kind.shape.grid), 0, kind.shape.size - 1);
     windowChanged(t);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "wire/WireTables.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace radiolink {
 namespace {
@@ -69,8 +70,8 @@ void restartAutoWrite(LinkState& s) {
 }
 
 void countSuccess(LinkState& s) {
-    const std::int32_t n = platform::wholeNumber(s.frmMain.txtWrRightCnt, 0, 2147483647.0).value_or(0);
-    s.frmMain.txtWrRightCnt = std::to_string(n == 2147483647 ? n : n + 1);
+    const std::int32_t n = platform::wholeNumber(s.frmMain.txtWrRightCnt, 0, INT32_MAX).value_or(0);
+    s.frmMain.txtWrRightCnt = std::to_string(n == INT32_MAX ? n : n + 1);
 }
 
 void restoreLineSpeed(LinkState& s) {

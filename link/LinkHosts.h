@@ -35,9 +35,9 @@ class ToolWindowHost {
     virtual ~ToolWindowHost() = default;
     // The window shows LinkState::frmMain again.
     virtual void ToolWindowChanged() {}
-    // Colours cells of grid (radiolink::Grid): mode 2 resets the grid's
-    // colours, mode 1 colours start..start+count-1 by column group, any
-    // other mode does nothing.
+    // Colours cells of grid (its number, GridFlash-GridExtRam): mode 2
+    // resets the grid's colours, mode 1 colours start..start+count-1 by
+    // column group, any other mode does nothing.
     virtual void MarkGridCells(int /*mode*/, int /*grid*/, int /*start*/, int /*count*/) {}
     // Brings a cell of the flash grid into view.
     virtual void ShowFlashCell(int /*row*/, int /*col*/) {}

@@ -5,8 +5,10 @@
 // the read/write dialog frmCommun, PortDialog for the port dialog
 // frmToolCom), writes the user's changes back into it (a ticked stop box, a
 // ticked page box, a chosen baud entry) and hears of the link's changes
-// through the link's hosts (link/LinkHosts.h). The controls are those of
-// platform/Controls.h.
+// through the link's hosts (link/LinkHosts.h). A control of which the link
+// holds more than one property is one of platform/Controls.h; one of which it
+// holds a single property (a label's text, a caption, a list's ListIndex, a
+// text box's text) is held as that value.
 #include "platform/Controls.h"
 
 #include <array>
@@ -36,8 +38,15 @@ struct PageBox : CheckBox {
     std::uint32_t BackColor = kButtonFace;
 };
 
-// Grids of the tool window as MarkGridCells numbers them.
-enum Grid { GridFlash = 1, GridInRam = 2, GridExtRam = 3 };
+// The tool window's three grids (flashtool::GridKinds tells them apart). The
+// link's and the window's calls pass a grid as its number, GridFlash-GridExtRam.
+enum class Grid { Flash = 1, InRam = 2, ExtRam = 3 };
+constexpr int GridNumber(Grid grid) {
+    return static_cast<int>(grid);
+}
+inline constexpr int GridFlash = GridNumber(Grid::Flash);
+inline constexpr int GridInRam = GridNumber(Grid::InRam);
+inline constexpr int GridExtRam = GridNumber(Grid::ExtRam);
 
 // What the tool window's status text tells, for the mark beside it: nothing
 // to mark (a step of a run, a plain notice), a success, a failure, or a

@@ -376,13 +376,11 @@ void frmAdjMode::chkAutoWr_Click() {
 }
 
 void frmAdjMode::chkCheckRw_Click() {
-    app::Guarded("frmAdjMode->chkCheckRw_Click",
-                 [&] { adjMode().chkCheckRw.Value = chkCheckRw->isChecked() ? 1 : 0; });
+    adjMode().chkCheckRw.Value = chkCheckRw->isChecked() ? 1 : 0;
 }
 
 void frmAdjMode::chkOnlineAdj_Click() {
-    app::Guarded("frmAdjMode->chkOnlineAdj_Click",
-                 [&] { adjMode().chkOnlineAdj.Value = chkOnlineAdj->isChecked() ? 1 : 0; });
+    adjMode().chkOnlineAdj.Value = chkOnlineAdj->isChecked() ? 1 : 0;
 }
 
 void frmAdjMode::chkBps_Click() {
@@ -399,8 +397,7 @@ void frmAdjMode::chkAutoShowFlash_Click() {
 }
 
 void frmAdjMode::txtWrInterval_Change() {
-    app::Guarded("frmAdjMode->txtWrInterval_Change",
-                 [&] { adjMode().txtWrInterval = txtWrInterval->text().toStdString(); });
+    adjMode().txtWrInterval = txtWrInterval->text().toStdString();
 }
 
 void frmAdjMode::txtWrInterval_DblClick() {

@@ -16,15 +16,13 @@ namespace flashtool::ui {
 namespace {
 
 std::span<const std::uint8_t> bytesOf(const ToolState& t, int grid) {
-    return {t.bytes(grid), ShapeOf(grid)->size};
+    return {t.bytes(grid), t.grid(grid)->shape.size};
 }
 
 // The tag of a grid's handler, by the grid's form name.
 std::string tagOf(int grid, const char* handler) {
-    static const char* const names[] = {"vsfgGridFlash", "vsfgGridInRam", "vsfgGridExtRam"};
-    const char* name =
-        grid >= radiolink::GridFlash && grid <= radiolink::GridExtRam ? names[grid - 1] : "vsfgGrid";
-    return std::string("frmMain->") + name + "_" + handler;
+    const GridKind* kind = KindOf(grid);
+    return std::string("frmMain->") + (kind ? kind->name : "vsfgGrid") + "_" + handler;
 }
 
 } // namespace

@@ -114,11 +114,10 @@ void frmFlashSoft::ShowState() {
     platform::show(cboModelSelect, w.cboModelSelectItems, w.cboModelSelect);
     platform::show(cboSoftVer, w.cboSoftVerItems, w.cboSoftVer);
     platform::show(txtSoftSpecial, w.txtSoftSpecial);
-    cmdChkLeadSoftVer->setText(QString::fromStdString(w.cmdChkLeadSoftVerCaption));
+    platform::show(cmdChkLeadSoftVer, w.cmdChkLeadSoftVerCaption);
     platform::show(chkWrSelectSoftVer, w.chkWrSelectSoftVer);
     platform::show(cboSoftFileAddr, w.cboSoftFileAddrItems, w.cboSoftFileAddr);
-    if (const QString path = QString::fromStdString(w.cboSaveAddr); cboSaveAddr->currentText() != path)
-        cboSaveAddr->setEditText(path);
+    platform::show(cboSaveAddr->lineEdit(), w.cboSaveAddr);
     platform::show(txtSoftCode, w.converted.code);
     platform::show(txtSoftVersion, w.converted.version);
     platform::show(txtSoftDay, w.converted.day);

@@ -14,8 +14,6 @@
 
 #include <QCloseEvent>
 #include <QPointer>
-#include <QSignalBlocker>
-#include <QStringList>
 #include <QStyle>
 
 namespace flashtool::ui {
@@ -25,13 +23,6 @@ QPointer<frmMain> g_window;
 
 radiolink::ToolWindow& controls() {
     return tool().link.frmMain;
-}
-
-QStringList itemsOf(const std::vector<std::string>& items) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) list << QString::fromStdString(item);
-    return list;
 }
 
 // A page box: its tick and its colour.
@@ -114,16 +105,8 @@ frmMain::~frmMain() {
 }
 
 MemoryGrid* frmMain::grid(int number) const {
-    switch (number) {
-    case radiolink::GridFlash:
-        return vsfgGridFlash;
-    case radiolink::GridInRam:
-        return vsfgGridInRam;
-    case radiolink::GridExtRam:
-        return vsfgGridExtRam;
-    default:
-        return nullptr;
-    }
+    const int index = GridIndex(number);
+    return index < 0 ? nullptr : grids_[static_cast<std::size_t>(index)];
 }
 
 void frmMain::GridChanged(int number, std::uint32_t first, std::uint32_t last) {
@@ -161,7 +144,7 @@ void frmMain::ShowState() {
     platform::show(lblComStatus, w.lblComStatus);
     showMark(imgComOk, w.imgComOk);
     platform::show(lblBpsDat, w.lblBpsDat.empty() ? "19200,n,8,2" : w.lblBpsDat);
-    if (!w.cmdPortCaption.empty()) cmdPort->setText(QString::fromStdString(w.cmdPortCaption));
+    if (!w.cmdPortCaption.empty()) platform::show(cmdPort, w.cmdPortCaption);
     platform::show(cboComBps, w.cboComBps);
     platform::show(chkSoftShowGrid, w.chkSoftShowGrid);
     platform::show(chkGridFlashColor, w.chkGridFlashColor);
@@ -171,7 +154,7 @@ void frmMain::ShowState() {
     platform::show(txtWrRightCnt, w.txtWrRightCnt);
     platform::show(chkAutoWr, t.chkAutoWr);
     platform::show(tmrAutoWr, w.tmrAutoWr);
-    cmdFlashPageAll->setText(QString::fromStdString(t.cmdFlashPageAllCaption));
+    platform::show(cmdFlashPageAll, t.cmdFlashPageAllCaption);
     platform::show(cboFlashPage, t.cboFlashPage);
     platform::show(txtAddrNote, t.txtAddrNote);
     platform::show(lblFileName, t.lblFileName);
@@ -194,18 +177,18 @@ void frmMain::showRamLists() {
         {cboWrExtRamFir, w.cboWrExtRamFir, false}, {cboWrExtRamLast, w.cboWrExtRamLast, false},
         {cboRdExtRamFir, w.cboRdExtRamFir, false}, {cboRdExtRamLast, w.cboRdExtRamLast, false},
     };
-    // Filled, the lists always hold the same items: they are filled or
-    // emptied only when that changes, and otherwise only show their choices.
-    if ((cboWrInRamFir->count() > 0) != t.ramListsFilled) {
-        static const QStringList in = itemsOf(InRamListItems()), ext = itemsOf(ExtRamListItems());
-        for (const Shown& list : lists) {
-            const QSignalBlocker quiet(list.box);
-            list.box->clear();
-            if (t.ramListsFilled) list.box->addItems(list.internal ? in : ext);
+    // Filled, the lists always hold the same items: their items are shown
+    // only when that changes, so that a showing does not compare their
+    // thousands of items each time; otherwise only their choices.
+    static const std::vector<std::string> none, in = InRamListItems(), ext = ExtRamListItems();
+    const bool refill = (cboWrInRamFir->count() > 0) != t.ramListsFilled;
+    for (const Shown& list : lists) {
+        if (refill) {
+            platform::show(list.box, !t.ramListsFilled ? none : list.internal ? in : ext, list.index);
+        } else if (t.ramListsFilled) {
+            platform::show(list.box, list.index);
         }
     }
-    if (!t.ramListsFilled) return;
-    for (const Shown& list : lists) platform::show(list.box, list.index);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

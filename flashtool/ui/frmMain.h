@@ -127,6 +127,7 @@ class frmMain : public QWidget, public ToolWindowView {
     void connectHandlers();
     void showRamLists();
 
+    std::array<MemoryGrid*, 3> grids_{}; // in the order of GridKinds
     std::optional<platform::Host<ToolWindowView>::Scoped> view_;
 };
 

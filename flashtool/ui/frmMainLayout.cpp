@@ -41,26 +41,26 @@ QComboBox* list(QWidget* parent, const char* name) {
 void frmMain::buildControls() {
     sstabCtl = new QTabWidget(this);
     sstabCtl->setObjectName(QStringLiteral("sstabCtl"));
-    sstabCtl->addTab(buildFlashTab(), QStringLiteral("Flash"));
-    sstabCtl->addTab(buildRamTab(false), QStringLiteral("In Ram"));
-    sstabCtl->addTab(buildRamTab(true), QStringLiteral("Ext Ram"));
+    QWidget* const gridTabs[] = {buildFlashTab(), buildRamTab(false), buildRamTab(true)};
+    for (std::size_t i = 0; i < GridKinds.size(); ++i)
+        sstabCtl->addTab(gridTabs[i], QString::fromLatin1(GridKinds[i].caption));
     sstabCtl->addTab(buildControlTab(), QStringLiteral("Control"));
     sstabCtl->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     sstabData = new QTabWidget(this);
     sstabData->setObjectName(QStringLiteral("sstabData"));
-    vsfgGridFlash = new MemoryGrid(tool(), radiolink::GridFlash, sstabData);
-    vsfgGridInRam = new MemoryGrid(tool(), radiolink::GridInRam, sstabData);
-    vsfgGridExtRam = new MemoryGrid(tool(), radiolink::GridExtRam, sstabData);
-    vsfgGridFlash->setObjectName(QStringLiteral("vsfgGridFlash"));
-    vsfgGridInRam->setObjectName(QStringLiteral("vsfgGridInRam"));
-    vsfgGridExtRam->setObjectName(QStringLiteral("vsfgGridExtRam"));
-    sstabData->addTab(vsfgGridFlash, QStringLiteral("Flash"));
-    sstabData->addTab(vsfgGridInRam, QStringLiteral("In Ram"));
-    sstabData->addTab(vsfgGridExtRam, QStringLiteral("Ext Ram"));
-    // The sixteen byte columns share the window's width, none left empty.
-    for (MemoryGrid* g : {vsfgGridFlash, vsfgGridInRam, vsfgGridExtRam})
+    for (std::size_t i = 0; i < GridKinds.size(); ++i) {
+        const GridKind& kind = GridKinds[i];
+        auto* g = new MemoryGrid(tool(), radiolink::GridNumber(kind.shape.grid), sstabData);
+        g->setObjectName(QString::fromLatin1(kind.name));
+        sstabData->addTab(g, QString::fromLatin1(kind.caption));
+        // The sixteen byte columns share the window's width, none left empty.
         g->view()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        grids_[i] = g;
+    }
+    vsfgGridFlash = grid(radiolink::GridFlash);
+    vsfgGridInRam = grid(radiolink::GridInRam);
+    vsfgGridExtRam = grid(radiolink::GridExtRam);
 
     txtAddrNote = new QLineEdit(this);
     txtAddrNote->setObjectName(QStringLiteral("txtAddrNote"));

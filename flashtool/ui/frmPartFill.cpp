@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ui/Widgets.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,13 +46,14 @@ frmPartFill::frmPartFill() : QWidget(nullptr, Qt::Dialog) {
 
     auto* target = new QGroupBox(this);
     auto* targetLayout = new QHBoxLayout(target);
-    const char* names[3] = {"Flash", "In Ram", "Ext Ram"};
+    targets_ = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
-        optGridFlashRam[i] = new QRadioButton(QString::fromLatin1(names[i]), target);
+        optGridFlashRam[i] = new QRadioButton(QString::fromLatin1(GridKinds[i].caption), target);
         optGridFlashRam[i]->setObjectName(QStringLiteral("optGridFlashRam%1").arg(i));
         targetLayout->addWidget(optGridFlashRam[i]);
-        connect(optGridFlashRam[i], &QRadioButton::clicked, this, [this, i] { optGridFlashRam_Click(i); });
+        targets_->addButton(optGridFlashRam[i], i);
     }
+    connect(targets_, &QButtonGroup::idClicked, this, &frmPartFill::optGridFlashRam_Click);
     txtFillData = new QLineEdit(this);
     txtFillData->setObjectName(QStringLiteral("txtFillData"));
     cboFillData = new QComboBox(this);
@@ -100,7 +102,7 @@ void frmPartFill::Form_Load() {
 }
 
 void frmPartFill::ShowState() {
-    optGridFlashRam[state.optGridFlashRam]->setChecked(true);
+    platform::show(targets_, state.optGridFlashRam);
     platform::show(txtFillData, state.txtFillData);
     platform::show(cboFillData, state.cboFillData);
     platform::show(txtStartAddr, state.txtStartAddr);

@@ -5,6 +5,7 @@
 // flashtool::PartFillDialog and its handlers call flashtool/PartFill.h.
 #include "flashtool/PartFill.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,7 @@ class frmPartFill : public QWidget {
     // across the dialog, so that its box opens beside them.
     QRect namedArea(FillField field) const;
 
+    QButtonGroup* targets_; // optGridFlashRam, by index
     bool refusing_ = false; // a refusal's box is up
 };
 

@@ -225,6 +225,11 @@ void show(QPushButton* button, const Button& state) {
     button->setFont(font);
 }
 
+void show(QPushButton* button, const std::string& caption) {
+    const QString shown = QString::fromStdString(caption);
+    if (button->text() != shown) button->setText(shown);
+}
+
 void show(QComboBox* list, const ComboBox& state) {
     show(list, state.items, state.ListIndex);
     list->setEnabled(state.Enabled);

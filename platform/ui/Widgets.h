@@ -63,7 +63,8 @@ void show(QRadioButton* option, const OptionButton& state);
 // The option buttons of a group: the one of this id chosen, none for an id
 // no button has.
 void show(QButtonGroup* group, int id);
-void show(QPushButton* button, const Button& state); // enabled, the caption bold
+void show(QPushButton* button, const Button& state);        // enabled, the caption bold
+void show(QPushButton* button, const std::string& caption); // set only when it differs
 // The items (refilled only when one differs), the choice, enabled, the tip.
 void show(QComboBox* list, const ComboBox& state);
 void show(QComboBox* list, const std::vector<std::string>& items, int listIndex);
