@@ -13,7 +13,10 @@ void mdifrmMain::LockFaceOperate(int locked) {
         // A tone chosen before the lock is kept, not dropped by it.
         if (ChannelWindowSlot* open = channelWindow(); open && on) open->cboGridChCtdcs_LostFocus();
         SetFaceLock(app::shell(), on);
-        setPanelText(1, app::face(on ? kTextLocked : kTextReady));
+        // A failed link operation's account stays in sight: a radio written
+        // in part is still so. Once it is gone, the panel shows the lock.
+        if (linkFailure_.isEmpty() || panelText(1) != linkFailure_)
+            setPanelText(1, app::face(on ? kTextLocked : kTextReady));
         if (on)
             tmrChLockBlink.start();
         else

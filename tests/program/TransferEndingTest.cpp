@@ -86,6 +86,30 @@ class TransferEndingTest : public QObject {
         radio.reset();
     }
 
+    // Locking the interface and unlocking it again leaves a cut write's
+    // account in panel 1: the radio still holds part of the new data. A
+    // write that completes it takes the account away.
+    void theLockLeavesACutWritesAccountInSight() {
+        start(3);
+        QVERIFY(openFactoryWindows(false));
+        radio->injectFault(Fault::Silence, 0x39, 0, -1, 52);
+        press(adjMode->optRwSort[3]);
+        press(adjMode->cmdWrite);
+        const QString account = noticePanel().text(), whole = noticePanel().toolTip();
+        QCOMPARE(account, QStringLiteral("Write Fail: no answer - write again to complete"));
+        choose(shell::mdifrmMain::instance(), "mnuLockFace"); // locked
+        QCOMPARE(noticePanel().text(), account);
+        QCOMPARE(noticePanel().toolTip(), whole);
+        choose(shell::mdifrmMain::instance(), "mnuLockFace"); // unlocked
+        QCOMPARE(noticePanel().text(), account);
+        QCOMPARE(noticePanel().toolTip(), whole);
+        radio->clearFaults();
+        press(adjMode->cmdWrite);
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
+        QCOMPARE(noticePanel().text(), QStringLiteral("Ready"));
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
+    }
+
     // A radio that falls silent at the third page of an alignment write:
     // with the memory tool window closed the technician still reads, in
     // panel 1, that the write failed, why, and that writing again completes
