@@ -1,7 +1,8 @@
 // The main window's commands as a user meets them in the whole program: the
 // Save question of a language switch left with Escape or its close box ends
 // the switch, in each language; and after every menu and toolbar command
-// the keys go on in the channel grid, on its current cell.
+// the keys go on in the channel grid, on its current cell, and after Save
+// in the side grid where a cell was being typed.
 #include "app/FaceText.h"
 #include "channels/ChMem.h"
 #include "link/ui/frmCommun.h"
@@ -14,6 +15,7 @@
 #include "shell/ui/frmAboutSoft.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/LanguageRows.h"
+#include "tests/support/QuickClicks.h"
 
 #include <QMessageBox>
 #include <QTableView>
@@ -253,6 +255,59 @@ class MainCommandsTest : public QObject {
         p.typeFrequency("445.5");
         QCOMPARE(m().ChInfo[2][ColRxFre], 44550000);
         QCOMPARE(p.grid().textMatrix(2, ColRxFre), QString("445.5"));
+    }
+
+    // A side grid's cell typed and Save given before Return: the text is
+    // stored, and the keys go on in that grid, not in the channel grid
+    // behind another page.
+    void keysGoOnInASideGridAfterSave_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("FM stations") << 2 << "vsfgGridRadio"
+                                     << "98.1" << int(Qt::Key_Down) << "101.7" << 2 << 1 << "101.7";
+        QTest::newRow("phone book") << 3 << "vsfgGridPhoneBook"
+                                    << "123" << int(Qt::Key_Right) << "abc" << 1 << 2 << "ABC";
+        QTest::newRow("two-tone") << 4 << "vsfgGridTwoTone_0"
+                                  << "1000" << int(Qt::Key_Right) << "1.5" << 1 << 2 << "1.5";
+    }
+    void keysGoOnInASideGridAfterSave() {
+        QFETCH(int, page);
+        QFETCH(QString, grid);
+        QFETCH(QString, first);
+        QFETCH(int, arrow);
+        QFETCH(QString, next);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QString, shown);
+        Started p(3);
+        testsupport::clickTab(*p.chMem->sstabSetMode, page);
+        auto* g = p.chMem->findChild<platform::Grid*>(grid);
+        QVERIFY(g);
+        p.pause.wait();
+        QTest::mouseClick(g->container(), Qt::LeftButton, {}, g->cellRect(1, 1).center());
+        p.pause.clicked();
+        if (g->isEditing()) testsupport::press(Qt::Key_Escape);
+        testsupport::typeKeys(first);
+        QVERIFY(g->isEditing());
+
+        p.dialogs.answers = {AnswerNo};
+        testsupport::press(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!g->isEditing());
+        QVERIFY2(g->textMatrix(1, 1).startsWith(first), qPrintable(g->textMatrix(1, 1)));
+        QCOMPARE(QApplication::focusWidget(), g->view());
+
+        testsupport::press(Qt::Key(arrow));
+        testsupport::typeKeys(next);
+        testsupport::press(Qt::Key_Return);
+        QTRY_VERIFY(!g->isEditing());
+        QVERIFY2(g->textMatrix(row, col).startsWith(shown), qPrintable(g->textMatrix(row, col)));
+        QVERIFY2(p.errors.tags.empty(), p.reported().c_str());
     }
 };
 
