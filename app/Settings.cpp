@@ -120,8 +120,7 @@ platform::IoResult RestoreShippedSettings(const std::string& file,
     if (layout.holdsEveryKeyOf(shipped)) return {};
     if (Gathered* g = gatheredFor(file)) {
         g->edits.addMissing(ShippedSettings());
-        g->text.reset();
-        g->edits.madeOn(contentOf(file), restored);
+        g->text = g->edits.madeOn(contentOf(file), restored);
         return {};
     }
     return platform::IniFile::addMissing(file, ShippedSettings(), restored);

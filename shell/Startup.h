@@ -36,7 +36,8 @@ bool PreparingRun(app::ShellState& s);
 std::optional<std::int16_t> StoreStartSettings(app::ShellState& s);
 void TellRestoredSettingsOnce(app::ShellState& s);
 
-// [Soft] Update 0, written alone; a refusal is noted.
+// [Soft] Update 0; a refusal is noted (at the start, with the start's
+// other writes, once they are made).
 void ResetAutoUpdate(app::ShellState& s);
 
 // The language of a locale id: 2052 Simplified, 1028 Traditional, else English.
