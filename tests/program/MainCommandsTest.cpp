@@ -14,6 +14,7 @@
 #include "shell/ui/HelpWindow.h"
 #include "shell/ui/frmAboutSoft.h"
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/BoxAnswerer.h"
 #include "tests/support/LanguageRows.h"
 #include "tests/support/QuickClicks.h"
 
@@ -34,35 +35,6 @@ namespace {
 model::ModelState& m() {
     return model::state();
 }
-
-// Answers every message box the program shows, as the user does: the first
-// with `first`, any later one with its default button. What each said is kept.
-class BoxWatch {
-  public:
-    explicit BoxWatch(std::function<void(QMessageBox&)> first) : first_(std::move(first)) {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
-        timer_.start();
-    }
-    QStringList seen;
-
-  private:
-    void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == last_) return;
-        last_ = box;
-        seen << box->text();
-        if (seen.size() == 1) {
-            first_(*box);
-            return;
-        }
-        QAbstractButton* b = box->defaultButton() ? box->defaultButton() : box->buttons().value(0);
-        if (b) QTest::mouseClick(b, Qt::LeftButton);
-    }
-    std::function<void(QMessageBox&)> first_;
-    QPointer<QMessageBox> last_;
-    QTimer timer_;
-};
 
 // The program after its first start in a language, the channel grid in
 // front; all its channels empty.
@@ -202,17 +174,22 @@ class MainCommandsTest : public QObject {
         const std::string def = p.home.file("tavorin.def");
         const std::string settings = p.home.read("tavorin.def");
 
-        QStringList buttons;
-        BoxWatch watch([&](QMessageBox& box) {
-            for (QAbstractButton* b : box.buttons()) buttons << b->text();
-            if (closeBox)
+        // The question dismissed; any later box answered with its default.
+        int boxes = 0;
+        testsupport::BoxAnswerer watch([&](QMessageBox& box) {
+            if (boxes++ > 0) {
+                QAbstractButton* b = box.defaultButton() ? box.defaultButton() : box.buttons().value(0);
+                if (b) QTest::mouseClick(b, Qt::LeftButton);
+            } else if (closeBox) {
                 box.close();
-            else
+            } else {
                 testsupport::press(Qt::Key_Escape);
+            }
         });
         choose(*p.main, item.toLatin1().constData());
-        QCOMPARE(watch.seen, QStringList{app::face(shell::kTextSaveQuestion)});
-        QCOMPARE(buttons.size(), 2); // Yes and No, no more
+        QCOMPARE(watch.seen.size(), std::size_t(1));
+        QCOMPARE(watch.seen[0].text, app::face(shell::kTextSaveQuestion));
+        QCOMPARE(watch.seen[0].buttons.size(), 2); // Yes and No, no more
         QCOMPARE(p.desktop.restarts, 0);
         QCOMPARE(p.home.read("tavorin.def"), settings);
         QCOMPARE(app::shell().LangIndex, std::int16_t(lang));

@@ -22,6 +22,7 @@
 #include "tests/shell/FileDialogTyping.h"
 #include "tests/shell/LanguageDialogs.h"
 #include "tests/shell/MenuClicks.h"
+#include "tests/support/BoxAnswerer.h"
 #include "tests/support/ChannelStandIn.h"
 #include "tests/support/FreshStart.h"
 #include "tests/support/LanguageRows.h"
@@ -94,39 +95,8 @@ struct PendingEditChannels : shell::ChannelWindowHost {
 // Channel 1's receive frequency as the image holds it: 435.12500 MHz is 00 25 51 43.
 const std::uint8_t kTypedChannel[4] = {0x00, 0x25, 0x51, 0x43};
 
-// What a real message box showed.
-struct Shown {
-    QString text;
-    QStringList buttons;
-};
-
-// Answers every message box that comes up while it lives, with the button
-// `choose` picks, and remembers what each showed.
-struct BoxAnswerer {
-    explicit BoxAnswerer(std::function<QMessageBox::StandardButton(const QMessageBox&)> choose)
-        : choose_(std::move(choose)) {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
-        timer_.start();
-    }
-    std::vector<Shown> seen;
-
-  private:
-    void answer() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == last_) return;
-        last_ = box;
-        Shown s{box->text(), {}};
-        for (QAbstractButton* b : box->buttons()) s.buttons << b->text();
-        seen.push_back(s);
-        QAbstractButton* b = box->button(choose_(*box));
-        QVERIFY(b);
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    std::function<QMessageBox::StandardButton(const QMessageBox&)> choose_;
-    QPointer<QMessageBox> last_;
-    QTimer timer_;
-};
+using testsupport::BoxAnswerer;
+using Shown = BoxAnswerer::Shown;
 
 QStringList visibleItems(QMenu* m) {
     QStringList out;
@@ -703,9 +673,9 @@ class MainWindowTest : public QObject {
         w->resize(881, 639);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        BoxAnswerer answerer([](const QMessageBox& box) {
+        BoxAnswerer answerer(BoxAnswerer::clicking([](const QMessageBox& box) {
             return box.button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
-        });
+        }));
         clickMenuItem(*w, menus, item);
         QVERIFY(QTest::qWaitFor([&] { return !w->isVisible(); }));
         QCOMPARE(answerer.seen.size(), std::size_t(2));
@@ -745,8 +715,8 @@ class MainWindowTest : public QObject {
         const std::string path = home->file("Data/my radio file.LDat");
 
         int answers = 0; // No first, then Yes
-        BoxAnswerer answerer(
-            [&answers](const QMessageBox&) { return answers++ == 0 ? QMessageBox::No : QMessageBox::Yes; });
+        BoxAnswerer answerer(BoxAnswerer::clicking(
+            [&answers](const QMessageBox&) { return answers++ == 0 ? QMessageBox::No : QMessageBox::Yes; }));
         bool stillOpenAfterNo = false;
         QTimer::singleShot(0, [&] {
             QLineEdit* name = shelltest::typeFileName(typed);
