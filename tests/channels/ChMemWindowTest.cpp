@@ -19,6 +19,7 @@
 #include "shell/FileCommands.h"
 #include "shell/ui/mdifrmMain.h"
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/GridClicks.h"
 #include "tests/support/QuickClicks.h"
 #include "tests/support/Screenshot.h"
 
@@ -115,12 +116,7 @@ struct Window : programtest::StartedProgram {
     }
 
     // Clicks one cell as the user does.
-    void click(int row, int col) {
-        pause.wait();
-        grid().showCell(row, col);
-        QTest::mouseClick(grid().container(), Qt::LeftButton, {}, grid().cellRect(row, col).center());
-        pause.clicked();
-    }
+    void click(int row, int col) { testsupport::clickCell(grid(), row, col, pause); }
     void doubleClick(int row, int col) {
         pause.wait();
         grid().showCell(row, col);

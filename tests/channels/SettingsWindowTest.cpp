@@ -23,6 +23,7 @@
 #include "shell/ui/mdifrmMain.h"
 #include "tests/channels/SettingsShown.h"
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/GridClicks.h"
 #include "tests/support/QuickClicks.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -77,10 +78,7 @@ struct Program : programtest::StartedProgram {
     }
     void click(platform::Grid& grid, int row, int col) {
         programtest::bringToFront(&grid);
-        pause.wait();
-        grid.showCell(row, col);
-        QTest::mouseClick(grid.container(), Qt::LeftButton, {}, grid.cellRect(row, col).center());
-        pause.clicked();
+        testsupport::clickCell(grid, row, col, pause);
     }
     // The user opens a cell of a side grid: a click makes it current, F2
     // opens it.

@@ -10,6 +10,7 @@
 #include "platform/ui/Grid.h"
 
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/GridClicks.h"
 #include "tests/support/LanguageRows.h"
 #include "tests/support/QuickClicks.h"
 
@@ -36,12 +37,7 @@ struct Program : programtest::StartedProgram {
         return {from, from + static_cast<std::ptrdiff_t>(n)};
     }
     void page(int i) const { testsupport::clickTab(*chMem->sstabSetMode, i); }
-    void click(platform::Grid& g, int row, int col) {
-        pause.wait();
-        g.showCell(row, col);
-        QTest::mouseClick(g.container(), Qt::LeftButton, {}, g.cellRect(row, col).center());
-        pause.clicked();
-    }
+    void click(platform::Grid& g, int row, int col) { testsupport::clickCell(g, row, col, pause); }
     // Opens the cell as the user does and types keys into it, then Return.
     void type(platform::Grid& g, int row, int col, bool byKey, const QString& keys) {
         click(g, row, col); // the cell becomes current, or opens when it was

@@ -15,6 +15,7 @@
 #include "shell/ui/frmAboutSoft.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/GridClicks.h"
 #include "tests/support/LanguageRows.h"
 #include "tests/support/QuickClicks.h"
 
@@ -47,12 +48,7 @@ struct Started : StartedProgram {
 
     platform::Grid& grid() const { return *chMem->channelPage().vsfgGridCh; }
 
-    void click(int row, int col) {
-        pause.wait();
-        grid().showCell(row, col);
-        QTest::mouseClick(grid().container(), Qt::LeftButton, {}, grid().cellRect(row, col).center());
-        pause.clicked();
-    }
+    void click(int row, int col) { testsupport::clickCell(grid(), row, col, pause); }
     // A receive frequency typed into the grid where the keys go.
     void typeFrequency(const QString& keys) {
         testsupport::typeKeys(keys);
@@ -266,9 +262,7 @@ class MainCommandsTest : public QObject {
         testsupport::clickTab(*p.chMem->sstabSetMode, page);
         auto* g = p.chMem->findChild<platform::Grid*>(grid);
         QVERIFY(g);
-        p.pause.wait();
-        QTest::mouseClick(g->container(), Qt::LeftButton, {}, g->cellRect(1, 1).center());
-        p.pause.clicked();
+        testsupport::clickCell(*g, 1, 1, p.pause);
         if (g->isEditing()) testsupport::press(Qt::Key_Escape);
         testsupport::typeKeys(first);
         QVERIFY(g->isEditing());
