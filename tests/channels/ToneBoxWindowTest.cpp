@@ -471,36 +471,54 @@ class ToneBoxWindowTest : public QObject {
 
     // Tab and Shift+Tab take the focus from the drop-down: the tone typed
     // is stored and shown at once, as Enter stores it, and the grid moves
-    // on to the cell beside the tone cell.
+    // on to the cell beside the tone cell. In the drop-down's open list
+    // they take the item it shows instead, one down from the tone shown.
     void tabStoresTheToneAndMovesOn_data() { languages(); }
     void tabStoresTheToneAndMovesOn() {
         QFETCH(int, lang);
         QFETCH(QString, off);
-        Program p(lang);
+        Program p(lang, 9);
+        const Bytes k670Both{0x9E, 0x02, 0x9E, 0x02};
         const struct {
             int ch, col;
+            bool list;
             Qt::Key key;
             int next;
+            Bytes tones;
         } rows[] = {
-            {1, ColRxTone, Qt::Key_Tab, ColTxTone},
-            {2, ColRxTone, Qt::Key_Backtab, ColTxFre},
-            {3, ColTxTone, Qt::Key_Tab, ColTxTone + 1},
-            {4, ColTxTone, Qt::Key_Backtab, ColRxTone},
+            {1, ColRxTone, false, Qt::Key_Tab, ColTxTone, k1365Both},
+            {2, ColRxTone, false, Qt::Key_Backtab, ColTxFre, k1365Both},
+            {3, ColTxTone, false, Qt::Key_Tab, ColTxTone + 1, {0xFF, 0xFF, 0x55, 0x05}},
+            {4, ColTxTone, false, Qt::Key_Backtab, ColRxTone, {0xFF, 0xFF, 0x55, 0x05}},
+            {6, ColRxTone, true, Qt::Key_Tab, ColTxTone, k670Both},
+            {7, ColRxTone, true, Qt::Key_Backtab, ColTxFre, k670Both},
+            {8, ColTxTone, true, Qt::Key_Tab, ColTxTone + 1, {0xFF, 0xFF, 0x9E, 0x02}},
+            {9, ColTxTone, true, Qt::Key_Backtab, ColRxTone, {0xFF, 0xFF, 0x9E, 0x02}},
         };
         for (const auto& r : rows) {
             p.click(r.ch, r.col);
             typeKeys("136.5");
+            const QString tone = r.list ? "67.0" : "136.5";
+            if (r.list) {
+                // The list opens on the tone stored, not on the one typed.
+                press(Qt::Key_F4);
+                QTRY_VERIFY(p.box().view()->isVisible());
+                // The list's window is made the active one before its keys come.
+                QCoreApplication::processEvents();
+                press(Qt::Key_Down);
+                QCOMPARE(p.box().view()->currentIndex().data().toString(), tone);
+            }
             press(r.key, r.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY(!p.box().view()->isVisible());
             QVERIFY(p.box().isHidden());
             QCOMPARE(QApplication::focusWidget(), p.grid().view());
             QCOMPARE(p.grid().row(), r.ch);
             QCOMPARE(p.grid().col(), r.next);
             QCOMPARE(channels::chMem().CtdcsEditCol, 0);
-            const bool rx = r.col == ColRxTone;
-            QCOMPARE(p.shown(r.ch, ColRxTone), rx ? QString("136.5") : off);
-            QCOMPARE(p.shown(r.ch, ColTxTone), QString("136.5"));
-            QCOMPARE(m().ChCtdcs[r.ch][1], std::string("136.5"));
-            QCOMPARE(p.tones(r.ch), rx ? k1365Both : (Bytes{0xFF, 0xFF, 0x55, 0x05}));
+            QCOMPARE(p.shown(r.ch, ColRxTone), r.col == ColRxTone ? tone : off);
+            QCOMPARE(p.shown(r.ch, ColTxTone), tone);
+            QCOMPARE(m().ChCtdcs[r.ch][1], tone.toStdString());
+            QCOMPARE(p.tones(r.ch), r.tones);
         }
         QVERIFY(p.errors.tags.empty());
     }
