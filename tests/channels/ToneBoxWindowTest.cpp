@@ -525,7 +525,10 @@ class ToneBoxWindowTest : public QObject {
 
     // Every way the user ends or breaks off a typed tone leaves the grid
     // showing what is stored, or the tone still pending in its cell.
+    void theGridShowsWhatIsStoredOrPending_data() { languages(); }
     void theGridShowsWhatIsStoredOrPending() {
+        QFETCH(int, lang);
+        QFETCH(QString, off);
         enum class Ending { Enter, Tab, ShiftTab, ClickCell, ClickPage, MenuCommand, Wheel, Escape };
         const struct {
             Ending ending;
@@ -536,7 +539,7 @@ class ToneBoxWindowTest : public QObject {
             {Ending::ClickPage, true, false}, {Ending::MenuCommand, true, false},
             {Ending::Wheel, false, true},     {Ending::Escape, false, false},
         };
-        Program p(3, 5 + static_cast<int>(std::size(rows)));
+        Program p(lang, 5 + static_cast<int>(std::size(rows)));
         int ch = 5;
         for (const auto& r : rows) {
             ++ch;
@@ -572,9 +575,9 @@ class ToneBoxWindowTest : public QObject {
                 break;
             }
             QVERIFY(p.box().isHidden());
-            QCOMPARE(p.shown(ch, ColRxTone), QString(r.stored || r.pending ? "136.5" : "None"));
-            QCOMPARE(p.shown(ch, ColTxTone), QString(r.stored ? "136.5" : "None"));
-            QCOMPARE(m().ChCtdcs[ch][0], std::string(r.stored ? "136.5" : "None"));
+            QCOMPARE(p.shown(ch, ColRxTone), r.stored || r.pending ? QString("136.5") : off);
+            QCOMPARE(p.shown(ch, ColTxTone), r.stored ? QString("136.5") : off);
+            QCOMPARE(m().ChCtdcs[ch][0], r.stored ? std::string("136.5") : off.toStdString());
             QCOMPARE(p.tones(ch), r.stored ? k1365Both : kNoTones);
             QCOMPARE(channels::chMem().CtdcsEditCol, r.pending ? ColRxTone : 0);
         }
@@ -583,13 +586,18 @@ class ToneBoxWindowTest : public QObject {
 
     // The wheel hides the drop-down with the tone typed pending: its cell
     // shows that tone, and a Save stores exactly what the grid shows.
+    void aPendingToneShowsAndSaveStoresIt_data() { languages(); }
     void aPendingToneShowsAndSaveStoresIt() {
-        Program p(3);
+        QFETCH(int, lang);
+        QFETCH(QString, off);
+        Program p(lang);
         p.click(2, ColRxTone);
         typeKeys("136.5");
         testsupport::turnWheel(&p.box());
         QVERIFY(p.box().isHidden());
         QCOMPARE(p.shown(2, ColRxTone), QString("136.5"));
+        // The transmit tone takes the copy only once the tone is stored.
+        QCOMPARE(p.shown(2, ColTxTone), off);
         QCOMPARE(p.tones(2), kNoTones);
         const model::Image saved = p.saved();
         QCOMPARE(p.tones(2, saved), k1365Both);
@@ -600,8 +608,13 @@ class ToneBoxWindowTest : public QObject {
 
     // The drop-down completes nothing: a text that begins a list item
     // ("23" begins "233.6") is stored as the commit takes what was typed.
+    void aTypedToneIsNotCompletedFromTheList_data() { languages(); }
     void aTypedToneIsNotCompletedFromTheList() {
-        Program p(3);
+        QFETCH(int, lang);
+        QFETCH(QString, off);
+        const QByteArray offText = off.toUtf8();
+        const Typed none{"", offText.constData(), 0xFF, 0xFF};
+        Program p(lang);
         const struct {
             int ch;
             const char* keys;
@@ -611,7 +624,7 @@ class ToneBoxWindowTest : public QObject {
             typeKeys(r.keys);
             QCOMPARE(p.box().currentText(), QString(r.keys));
             press(Qt::Key_Return);
-            p.stored(r.ch, {"", "None", 0xFF, 0xFF});
+            p.stored(r.ch, none);
         }
         // Nor is a tone left pending changed to the list item it names
         // in another case.
@@ -620,7 +633,7 @@ class ToneBoxWindowTest : public QObject {
         testsupport::turnWheel(&p.box());
         QCOMPARE(p.shown(1, ColRxTone), QString("d023n"));
         press(Qt::Key_F2); // stored before the drop-down opens again
-        p.stored(1, {"", "None", 0xFF, 0xFF});
+        p.stored(1, none);
         QVERIFY(p.errors.tags.empty());
     }
 
@@ -628,8 +641,11 @@ class ToneBoxWindowTest : public QObject {
     // frequency that is no number, by transmit switched off, or deleted by
     // Delete Group Channel. The channel typed anew in its row with the
     // keyboard keeps the off tone, also once saved.
+    void aPendingToneGoesWithItsChannel_data() { languages(); }
     void aPendingToneGoesWithItsChannel() {
-        Program p(3);
+        QFETCH(int, lang);
+        QFETCH(QString, off);
+        Program p(lang);
         const auto pending = [&p](int ch, int col) {
             p.click(ch, col);
             typeKeys("136.5");
@@ -658,7 +674,7 @@ class ToneBoxWindowTest : public QObject {
             typed(c.freCol, c.cleared);
             dropped(c.ch, c.toneCol);
             typed(c.freCol, c.anew);
-            QCOMPARE(p.shown(c.ch, c.toneCol), QString("None"));
+            QCOMPARE(p.shown(c.ch, c.toneCol), off);
         }
 
         pending(4, ColRxTone);
@@ -671,10 +687,10 @@ class ToneBoxWindowTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), p.grid().view());
         QCOMPARE(p.grid().row(), 4);
         typed(ColRxFre, "437");
-        QCOMPARE(p.shown(4, ColRxTone), QString("None"));
+        QCOMPARE(p.shown(4, ColRxTone), off);
         const model::Image saved = p.saved();
         QCOMPARE(p.tones(4, saved), kNoTones);
-        QCOMPARE(p.shown(4, ColRxTone), QString("None"));
+        QCOMPARE(p.shown(4, ColRxTone), off);
         QVERIFY(p.errors.tags.empty());
     }
 
