@@ -80,7 +80,10 @@ void ChannelPage::showPendingTone() {
     if (pendingShown_ && pendingShown_ != cell)
         vsfgGridCh->clearShownText(pendingShown_->first, pendingShown_->second);
     pendingShown_ = cell;
-    if (cell) vsfgGridCh->setShownText(cell->first, cell->second, cboGridChCtdcs->currentText());
+    if (cell)
+        vsfgGridCh->setShownText(
+            cell->first, cell->second,
+            QString::fromStdString(StoredTone(m(), cboGridChCtdcs->currentText().toStdString())));
 }
 
 // A key typed on a tone cell, as a click there, opens the drop-down over

@@ -5,8 +5,8 @@
 // Shift+Tab store what was typed, Escape drops it, and each gives the keys
 // back to the grid; the arrows step through the list and the wheel over the
 // drop-down scrolls the grid, neither storing anything, and a tone left
-// pending shows in its cell; Tab and Shift+Tab leave a typed frequency for
-// the cell beside it.
+// pending shows in its cell as a commit will store it; Tab and Shift+Tab
+// leave a typed frequency for the cell beside it.
 #include "app/DataFile.h"
 #include "channels/ChMem.h"
 #include "channels/ui/ChannelPage.h"
@@ -585,24 +585,41 @@ class ToneBoxWindowTest : public QObject {
     }
 
     // The wheel hides the drop-down with the tone typed pending: its cell
-    // shows that tone, and a Save stores exactly what the grid shows.
+    // shows the tone a commit makes of it, in the notation or as the off
+    // tone, and a Save stores exactly what the grid shows.
     void aPendingToneShowsAndSaveStoresIt_data() { languages(); }
     void aPendingToneShowsAndSaveStoresIt() {
         QFETCH(int, lang);
         QFETCH(QString, off);
-        Program p(lang);
-        p.click(2, ColRxTone);
-        typeKeys("136.5");
-        testsupport::turnWheel(&p.box());
-        QVERIFY(p.box().isHidden());
-        QCOMPARE(p.shown(2, ColRxTone), QString("136.5"));
-        // The transmit tone takes the copy only once the tone is stored.
-        QCOMPARE(p.shown(2, ColTxTone), off);
-        QCOMPARE(p.tones(2), kNoTones);
-        const model::Image saved = p.saved();
-        QCOMPARE(p.tones(2, saved), k1365Both);
-        QCOMPARE(p.shown(2, ColRxTone), QString("136.5"));
-        QCOMPARE(p.shown(2, ColTxTone), QString("136.5"));
+        Program p(lang, 7);
+        const struct {
+            int ch;
+            const char* keys;
+            QString shown;
+            Bytes tones;
+        } rows[] = {
+            {2, "136.5", "136.5", k1365Both},
+            {1, "100", "100.0", {0xE8, 0x03, 0xE8, 0x03}},
+            {3, "300", "D300N", {0xC0, 0x28, 0xC0, 0x28}},
+            {4, "d023n", off, kNoTones},
+            {6, "50", off, kNoTones},
+            {7, "D047i", "D047I", {0x27, 0xA8, 0x27, 0xA8}},
+        };
+        for (const auto& r : rows) {
+            p.click(r.ch, ColRxTone);
+            typeKeys(r.keys);
+            testsupport::turnWheel(&p.box());
+            QVERIFY(p.box().isHidden());
+            QCOMPARE(channels::chMem().CtdcsEditCol, ColRxTone);
+            QCOMPARE(p.shown(r.ch, ColRxTone), r.shown);
+            // The transmit tone takes the copy only once the tone is stored.
+            QCOMPARE(p.shown(r.ch, ColTxTone), off);
+            QCOMPARE(p.tones(r.ch), kNoTones);
+            const model::Image saved = p.saved();
+            QCOMPARE(p.tones(r.ch, saved), r.tones);
+            QCOMPARE(p.shown(r.ch, ColRxTone), r.shown);
+            QCOMPARE(p.shown(r.ch, ColTxTone), r.shown);
+        }
         QVERIFY(p.errors.tags.empty());
     }
 
@@ -627,11 +644,11 @@ class ToneBoxWindowTest : public QObject {
             p.stored(r.ch, none);
         }
         // Nor is a tone left pending changed to the list item it names
-        // in another case.
+        // in another case: its cell shows the off tone it stores.
         p.click(1, ColRxTone);
         typeKeys("d023n");
         testsupport::turnWheel(&p.box());
-        QCOMPARE(p.shown(1, ColRxTone), QString("d023n"));
+        QCOMPARE(p.shown(1, ColRxTone), off);
         press(Qt::Key_F2); // stored before the drop-down opens again
         p.stored(1, none);
         QVERIFY(p.errors.tags.empty());
