@@ -40,6 +40,10 @@ std::optional<std::string> NormalizeTone(std::string_view text) {
     return dcs(at(text, first), at(text, first + 1), at(text, first + 2), at(text, first + 3));
 }
 
+std::string StoredTone(const model::ModelState& m, std::string_view text) {
+    return NormalizeTone(text).value_or(m.CtdcsNoneText);
+}
+
 void OpenToneBox(model::ModelState& m, ChMemState& s, ChGridView& view, int row, int col) {
     if (row < 1 || row > m.ChCount || (col != ColRxTone && col != ColTxTone))
         throw platform::Failure("No tone cell at row " + std::to_string(row) + ", column " +
@@ -64,9 +68,9 @@ bool CommitTone(model::ModelState& m, ChMemState& s, const app::ShellState& shel
             return;
         }
         if (row < 1 || row > m.ChCount) throw platform::Failure("No channel row " + std::to_string(row));
-        std::optional<std::string> tone = NormalizeTone(text);
-        if (tone) view.SetCtdcsText(*tone);
-        const std::string stored = tone.value_or(m.CtdcsNoneText);
+        const std::string stored = StoredTone(m, text);
+        // A text that is no tone stays in the drop-down as typed.
+        if (stored != m.CtdcsNoneText) view.SetCtdcsText(stored);
         if (col == ColRxTone) {
             m.ChCtdcs[row][0] = stored;
             view.SetChGridText(row, ColRxTone, stored);

@@ -18,6 +18,10 @@ namespace channels {
 // N). nullopt for anything else.
 std::optional<std::string> NormalizeTone(std::string_view text);
 
+// What a commit stores for the typed text: its tone in that notation, or
+// the off text for a text that is none.
+std::string StoredTone(const model::ModelState& m, std::string_view text);
+
 // Makes (row, col) the pending cell and gives the drop-down the stored tone.
 void OpenToneBox(model::ModelState& m, ChMemState& s, ChGridView& view, int row, int col);
 

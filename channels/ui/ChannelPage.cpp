@@ -23,6 +23,7 @@
 #include "platform/ui/Widgets.h"
 #include "shell/FileCommands.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -97,6 +98,7 @@ ChannelPage::ChannelPage(QWidget* frame, model::ChannelWindow& window) : ChMemPa
     cboGridChCtdcs->hide();
     cboGridChCtdcs->installEventFilter(this);
     cboGridChCtdcs->lineEdit()->installEventFilter(this);
+    cboGridChCtdcs->view()->installEventFilter(this);
     // A key typed on a tone cell opens the drop-down there.
     vsfgGridCh->view()->installEventFilter(this);
 
@@ -123,6 +125,7 @@ ChannelPage::ChannelPage(QWidget* frame, model::ChannelWindow& window) : ChMemPa
 ChannelPage::~ChannelPage() {
     cboGridChCtdcs->removeEventFilter(this);
     cboGridChCtdcs->lineEdit()->removeEventFilter(this);
+    cboGridChCtdcs->view()->removeEventFilter(this);
     vsfgGridCh->view()->removeEventFilter(this);
     for (QObject* sender : std::initializer_list<QObject*>{vsfgGridCh, cboModel, cboFrequency, cboGridChCtdcs,
                                                            cmdPc[0], cmdPc[1], cmdPc[4]})

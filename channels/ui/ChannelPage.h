@@ -56,7 +56,7 @@ class ChannelPage : public QObject, public ChMemPage, public ChGridView {
     void cboGridChCtdcs_GotFocus();
     void cboGridChCtdcs_LostFocus();
     // Whether the tone drop-down took the key (the arrows, Page Up and Down,
-    // Enter, Escape).
+    // Enter, Escape, Tab and Shift+Tab).
     bool cboGridChCtdcs_KeyDown(QKeyEvent* key);
     void cmdPc_Click(int index);
 

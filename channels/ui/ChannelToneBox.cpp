@@ -38,6 +38,12 @@ bool listOpen(const QComboBox& box) {
     return box.view()->isVisible();
 }
 
+// Tab or Shift+Tab, which leave the tone cell for the one beside it.
+bool tabKey(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 } // namespace
 
 // A tone cell left pending is stored before another cell is taken up, and
@@ -74,7 +80,10 @@ void ChannelPage::showPendingTone() {
     if (pendingShown_ && pendingShown_ != cell)
         vsfgGridCh->clearShownText(pendingShown_->first, pendingShown_->second);
     pendingShown_ = cell;
-    if (cell) vsfgGridCh->setShownText(cell->first, cell->second, cboGridChCtdcs->currentText());
+    if (cell)
+        vsfgGridCh->setShownText(
+            cell->first, cell->second,
+            QString::fromStdString(StoredTone(m(), cboGridChCtdcs->currentText().toStdString())));
 }
 
 // A key typed on a tone cell, as a click there, opens the drop-down over
@@ -147,8 +156,7 @@ void ChannelPage::cboGridChCtdcs_LostFocus() {
 bool ChannelPage::cboGridChCtdcs_KeyDown(QKeyEvent* key) {
     // Tab takes the focus from the drop-down, which stores the tone as
     // Enter does; the grid then moves on from the tone cell as from any other.
-    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    if (tabKey(*key)) {
         cboGridChCtdcs_LostFocus();
         HideCtdcs();
         QKeyEvent forward(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
@@ -213,6 +221,15 @@ void ChannelPage::HideCtdcs() {
 bool ChannelPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == vsfgGridCh->view() && event->type() == QEvent::KeyPress)
         return vsfgGridCh_KeyDown(static_cast<QKeyEvent*>(event)) || QObject::eventFilter(watched, event);
+    // Tab in the open list takes the item it shows, then goes on as from
+    // the closed drop-down; the list would keep it and stay open.
+    if (watched == cboGridChCtdcs->view() && event->type() == QEvent::KeyPress &&
+        tabKey(*static_cast<QKeyEvent*>(event))) {
+        const QModelIndex item = cboGridChCtdcs->view()->currentIndex();
+        cboGridChCtdcs->hidePopup();
+        if (item.isValid()) SetCtdcsText(item.data().toString().toStdString());
+        return cboGridChCtdcs_KeyDown(static_cast<QKeyEvent*>(event));
+    }
     if (watched == cboGridChCtdcs || watched == cboGridChCtdcs->lineEdit()) {
         switch (event->type()) {
         case QEvent::KeyPress:

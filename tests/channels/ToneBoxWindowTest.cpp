@@ -5,8 +5,8 @@
 // Shift+Tab store what was typed, Escape drops it, and each gives the keys
 // back to the grid; the arrows step through the list and the wheel over the
 // drop-down scrolls the grid, neither storing anything, and a tone left
-// pending shows in its cell; Tab and Shift+Tab leave a typed frequency for
-// the cell beside it.
+// pending shows in its cell as a commit will store it; Tab and Shift+Tab
+// leave a typed frequency for the cell beside it.
 #include "app/DataFile.h"
 #include "channels/ChMem.h"
 #include "channels/ui/ChannelPage.h"
@@ -471,43 +471,64 @@ class ToneBoxWindowTest : public QObject {
 
     // Tab and Shift+Tab take the focus from the drop-down: the tone typed
     // is stored and shown at once, as Enter stores it, and the grid moves
-    // on to the cell beside the tone cell.
+    // on to the cell beside the tone cell. In the drop-down's open list
+    // they take the item it shows instead, one down from the tone shown.
     void tabStoresTheToneAndMovesOn_data() { languages(); }
     void tabStoresTheToneAndMovesOn() {
         QFETCH(int, lang);
         QFETCH(QString, off);
-        Program p(lang);
+        Program p(lang, 9);
+        const Bytes k670Both{0x9E, 0x02, 0x9E, 0x02};
         const struct {
             int ch, col;
+            bool list;
             Qt::Key key;
             int next;
+            Bytes tones;
         } rows[] = {
-            {1, ColRxTone, Qt::Key_Tab, ColTxTone},
-            {2, ColRxTone, Qt::Key_Backtab, ColTxFre},
-            {3, ColTxTone, Qt::Key_Tab, ColTxTone + 1},
-            {4, ColTxTone, Qt::Key_Backtab, ColRxTone},
+            {1, ColRxTone, false, Qt::Key_Tab, ColTxTone, k1365Both},
+            {2, ColRxTone, false, Qt::Key_Backtab, ColTxFre, k1365Both},
+            {3, ColTxTone, false, Qt::Key_Tab, ColTxTone + 1, {0xFF, 0xFF, 0x55, 0x05}},
+            {4, ColTxTone, false, Qt::Key_Backtab, ColRxTone, {0xFF, 0xFF, 0x55, 0x05}},
+            {6, ColRxTone, true, Qt::Key_Tab, ColTxTone, k670Both},
+            {7, ColRxTone, true, Qt::Key_Backtab, ColTxFre, k670Both},
+            {8, ColTxTone, true, Qt::Key_Tab, ColTxTone + 1, {0xFF, 0xFF, 0x9E, 0x02}},
+            {9, ColTxTone, true, Qt::Key_Backtab, ColRxTone, {0xFF, 0xFF, 0x9E, 0x02}},
         };
         for (const auto& r : rows) {
             p.click(r.ch, r.col);
             typeKeys("136.5");
+            const QString tone = r.list ? "67.0" : "136.5";
+            if (r.list) {
+                // The list opens on the tone stored, not on the one typed.
+                press(Qt::Key_F4);
+                QTRY_VERIFY(p.box().view()->isVisible());
+                // The list's window is made the active one before its keys come.
+                QCoreApplication::processEvents();
+                press(Qt::Key_Down);
+                QCOMPARE(p.box().view()->currentIndex().data().toString(), tone);
+            }
             press(r.key, r.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY(!p.box().view()->isVisible());
             QVERIFY(p.box().isHidden());
             QCOMPARE(QApplication::focusWidget(), p.grid().view());
             QCOMPARE(p.grid().row(), r.ch);
             QCOMPARE(p.grid().col(), r.next);
             QCOMPARE(channels::chMem().CtdcsEditCol, 0);
-            const bool rx = r.col == ColRxTone;
-            QCOMPARE(p.shown(r.ch, ColRxTone), rx ? QString("136.5") : off);
-            QCOMPARE(p.shown(r.ch, ColTxTone), QString("136.5"));
-            QCOMPARE(m().ChCtdcs[r.ch][1], std::string("136.5"));
-            QCOMPARE(p.tones(r.ch), rx ? k1365Both : (Bytes{0xFF, 0xFF, 0x55, 0x05}));
+            QCOMPARE(p.shown(r.ch, ColRxTone), r.col == ColRxTone ? tone : off);
+            QCOMPARE(p.shown(r.ch, ColTxTone), tone);
+            QCOMPARE(m().ChCtdcs[r.ch][1], tone.toStdString());
+            QCOMPARE(p.tones(r.ch), r.tones);
         }
         QVERIFY(p.errors.tags.empty());
     }
 
     // Every way the user ends or breaks off a typed tone leaves the grid
     // showing what is stored, or the tone still pending in its cell.
+    void theGridShowsWhatIsStoredOrPending_data() { languages(); }
     void theGridShowsWhatIsStoredOrPending() {
+        QFETCH(int, lang);
+        QFETCH(QString, off);
         enum class Ending { Enter, Tab, ShiftTab, ClickCell, ClickPage, MenuCommand, Wheel, Escape };
         const struct {
             Ending ending;
@@ -518,7 +539,7 @@ class ToneBoxWindowTest : public QObject {
             {Ending::ClickPage, true, false}, {Ending::MenuCommand, true, false},
             {Ending::Wheel, false, true},     {Ending::Escape, false, false},
         };
-        Program p(3, 5 + static_cast<int>(std::size(rows)));
+        Program p(lang, 5 + static_cast<int>(std::size(rows)));
         int ch = 5;
         for (const auto& r : rows) {
             ++ch;
@@ -554,9 +575,9 @@ class ToneBoxWindowTest : public QObject {
                 break;
             }
             QVERIFY(p.box().isHidden());
-            QCOMPARE(p.shown(ch, ColRxTone), QString(r.stored || r.pending ? "136.5" : "None"));
-            QCOMPARE(p.shown(ch, ColTxTone), QString(r.stored ? "136.5" : "None"));
-            QCOMPARE(m().ChCtdcs[ch][0], std::string(r.stored ? "136.5" : "None"));
+            QCOMPARE(p.shown(ch, ColRxTone), r.stored || r.pending ? QString("136.5") : off);
+            QCOMPARE(p.shown(ch, ColTxTone), r.stored ? QString("136.5") : off);
+            QCOMPARE(m().ChCtdcs[ch][0], r.stored ? std::string("136.5") : off.toStdString());
             QCOMPARE(p.tones(ch), r.stored ? k1365Both : kNoTones);
             QCOMPARE(channels::chMem().CtdcsEditCol, r.pending ? ColRxTone : 0);
         }
@@ -564,26 +585,53 @@ class ToneBoxWindowTest : public QObject {
     }
 
     // The wheel hides the drop-down with the tone typed pending: its cell
-    // shows that tone, and a Save stores exactly what the grid shows.
+    // shows the tone a commit makes of it, in the notation or as the off
+    // tone, and a Save stores exactly what the grid shows.
+    void aPendingToneShowsAndSaveStoresIt_data() { languages(); }
     void aPendingToneShowsAndSaveStoresIt() {
-        Program p(3);
-        p.click(2, ColRxTone);
-        typeKeys("136.5");
-        testsupport::turnWheel(&p.box());
-        QVERIFY(p.box().isHidden());
-        QCOMPARE(p.shown(2, ColRxTone), QString("136.5"));
-        QCOMPARE(p.tones(2), kNoTones);
-        const model::Image saved = p.saved();
-        QCOMPARE(p.tones(2, saved), k1365Both);
-        QCOMPARE(p.shown(2, ColRxTone), QString("136.5"));
-        QCOMPARE(p.shown(2, ColTxTone), QString("136.5"));
+        QFETCH(int, lang);
+        QFETCH(QString, off);
+        Program p(lang, 7);
+        const struct {
+            int ch;
+            const char* keys;
+            QString shown;
+            Bytes tones;
+        } rows[] = {
+            {2, "136.5", "136.5", k1365Both},
+            {1, "100", "100.0", {0xE8, 0x03, 0xE8, 0x03}},
+            {3, "300", "D300N", {0xC0, 0x28, 0xC0, 0x28}},
+            {4, "d023n", off, kNoTones},
+            {6, "50", off, kNoTones},
+            {7, "D047i", "D047I", {0x27, 0xA8, 0x27, 0xA8}},
+        };
+        for (const auto& r : rows) {
+            p.click(r.ch, ColRxTone);
+            typeKeys(r.keys);
+            testsupport::turnWheel(&p.box());
+            QVERIFY(p.box().isHidden());
+            QCOMPARE(channels::chMem().CtdcsEditCol, ColRxTone);
+            QCOMPARE(p.shown(r.ch, ColRxTone), r.shown);
+            // The transmit tone takes the copy only once the tone is stored.
+            QCOMPARE(p.shown(r.ch, ColTxTone), off);
+            QCOMPARE(p.tones(r.ch), kNoTones);
+            const model::Image saved = p.saved();
+            QCOMPARE(p.tones(r.ch, saved), r.tones);
+            QCOMPARE(p.shown(r.ch, ColRxTone), r.shown);
+            QCOMPARE(p.shown(r.ch, ColTxTone), r.shown);
+        }
         QVERIFY(p.errors.tags.empty());
     }
 
     // The drop-down completes nothing: a text that begins a list item
     // ("23" begins "233.6") is stored as the commit takes what was typed.
+    void aTypedToneIsNotCompletedFromTheList_data() { languages(); }
     void aTypedToneIsNotCompletedFromTheList() {
-        Program p(3);
+        QFETCH(int, lang);
+        QFETCH(QString, off);
+        const QByteArray offText = off.toUtf8();
+        const Typed none{"", offText.constData(), 0xFF, 0xFF};
+        Program p(lang);
         const struct {
             int ch;
             const char* keys;
@@ -593,16 +641,16 @@ class ToneBoxWindowTest : public QObject {
             typeKeys(r.keys);
             QCOMPARE(p.box().currentText(), QString(r.keys));
             press(Qt::Key_Return);
-            p.stored(r.ch, {"", "None", 0xFF, 0xFF});
+            p.stored(r.ch, none);
         }
         // Nor is a tone left pending changed to the list item it names
-        // in another case.
+        // in another case: its cell shows the off tone it stores.
         p.click(1, ColRxTone);
         typeKeys("d023n");
         testsupport::turnWheel(&p.box());
-        QCOMPARE(p.shown(1, ColRxTone), QString("d023n"));
+        QCOMPARE(p.shown(1, ColRxTone), off);
         press(Qt::Key_F2); // stored before the drop-down opens again
-        p.stored(1, {"", "None", 0xFF, 0xFF});
+        p.stored(1, none);
         QVERIFY(p.errors.tags.empty());
     }
 
@@ -610,8 +658,11 @@ class ToneBoxWindowTest : public QObject {
     // frequency that is no number, by transmit switched off, or deleted by
     // Delete Group Channel. The channel typed anew in its row with the
     // keyboard keeps the off tone, also once saved.
+    void aPendingToneGoesWithItsChannel_data() { languages(); }
     void aPendingToneGoesWithItsChannel() {
-        Program p(3);
+        QFETCH(int, lang);
+        QFETCH(QString, off);
+        Program p(lang);
         const auto pending = [&p](int ch, int col) {
             p.click(ch, col);
             typeKeys("136.5");
@@ -640,7 +691,7 @@ class ToneBoxWindowTest : public QObject {
             typed(c.freCol, c.cleared);
             dropped(c.ch, c.toneCol);
             typed(c.freCol, c.anew);
-            QCOMPARE(p.shown(c.ch, c.toneCol), QString("None"));
+            QCOMPARE(p.shown(c.ch, c.toneCol), off);
         }
 
         pending(4, ColRxTone);
@@ -653,10 +704,10 @@ class ToneBoxWindowTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), p.grid().view());
         QCOMPARE(p.grid().row(), 4);
         typed(ColRxFre, "437");
-        QCOMPARE(p.shown(4, ColRxTone), QString("None"));
+        QCOMPARE(p.shown(4, ColRxTone), off);
         const model::Image saved = p.saved();
         QCOMPARE(p.tones(4, saved), kNoTones);
-        QCOMPARE(p.shown(4, ColRxTone), QString("None"));
+        QCOMPARE(p.shown(4, ColRxTone), off);
         QVERIFY(p.errors.tags.empty());
     }
 
