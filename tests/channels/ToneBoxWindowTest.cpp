@@ -15,6 +15,7 @@
 #include "model/Model.h"
 
 #include "tests/program/ProgramFixture.h"
+#include "tests/support/GridClicks.h"
 #include "tests/support/QuickClicks.h"
 #include "tests/support/Screenshot.h"
 
@@ -111,11 +112,7 @@ struct Program : programtest::StartedProgram {
         grid().showCell(row, col);
         return grid().cellRect(row, col).center();
     }
-    void click(int row, int col) {
-        pause.wait();
-        QTest::mouseClick(grid().container(), Qt::LeftButton, {}, centre(row, col));
-        pause.clicked();
-    }
+    void click(int row, int col) { testsupport::clickCell(grid(), row, col, pause); }
     // As the system delivers it: the second press, the double click and
     // the release go to what the first click opened under the pointer.
     // lateMs: how long after the first click a busy program hears the second.
