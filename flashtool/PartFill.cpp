@@ -104,10 +104,6 @@ std::optional<std::uint8_t> FillValueOf(const std::string& text, int base) {
     return static_cast<std::uint8_t>(*v);
 }
 
-std::uint32_t TargetLastAddr(int target) {
-    return kindOf(target).shape.size - 1;
-}
-
 FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
     const auto refused = [](std::string why, FillField field) {
         FillOutcome out;

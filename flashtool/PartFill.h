@@ -41,8 +41,6 @@ void optGridFlashRam_Click(ToolState& t, PartFillDialog& d, int target);
 // digits as its base says. nullopt for a text that is no number of that
 // base, is negative, or above FF: a cell holds one byte.
 std::optional<std::uint8_t> FillValueOf(const std::string& text, int base);
-// The last address of a target: 0xFFFF, 0xFF, 0xAFF.
-std::uint32_t TargetLastAddr(int target);
 
 // The boxes a refusal speaks of.
 enum class FillField { None, Value, Start, End, Range };
