@@ -10,17 +10,25 @@
 namespace flashtool {
 namespace {
 
+// The tip box shows the tip of the cell of address a and follows it from
+// now on; an empty cell leaves the box as it is (false).
+bool showTip(ToolState& t, int grid, std::uint32_t a) {
+    const std::string text = CellText(t, grid, a);
+    if (text.empty()) return false;
+    t.tipCell = TipCell{grid, a};
+    std::string tip = CellTipText(a, text);
+    if (tip != t.txtAddrNote) {
+        t.txtAddrNote = std::move(tip);
+        view().TipChanged();
+    }
+    return true;
+}
+
 // The tip box shows the current value of its cell: built again when the
 // cell is among first..last.
 void followTip(ToolState& t, int grid, std::uint32_t first, std::uint32_t last) {
-    if (!t.tipCell || t.tipCell->grid != grid || t.tipCell->address < first || t.tipCell->address > last)
-        return;
-    const std::string text = CellText(t, grid, t.tipCell->address);
-    if (text.empty()) return;
-    std::string tip = CellTipText(t.tipCell->address, text);
-    if (tip == t.txtAddrNote) return;
-    t.txtAddrNote = std::move(tip);
-    view().TipChanged();
+    if (t.tipCell && t.tipCell->grid == grid && t.tipCell->address >= first && t.tipCell->address <= last)
+        showTip(t, grid, t.tipCell->address);
 }
 
 void showRam(ToolState& t, GridState& g, std::uint32_t first, std::uint32_t last) {
@@ -148,14 +156,7 @@ std::optional<std::string> CellTipHint(ToolState& t, int grid, int row, int col)
     const std::optional<std::uint32_t> a = AddressOf(g->shape, row, col);
     if (!a) return std::nullopt;
     g->current = {row, col};
-    const std::string text = CellText(t, grid, *a);
-    if (text.empty()) return std::nullopt;
-    t.tipCell = TipCell{grid, *a};
-    std::string tip = CellTipText(*a, text);
-    if (tip != t.txtAddrNote) {
-        t.txtAddrNote = std::move(tip);
-        view().TipChanged();
-    }
+    if (!showTip(t, grid, *a)) return std::nullopt;
     return t.txtAddrNote;
 }
 
