@@ -57,6 +57,11 @@ void Refuse(ToolState& t, const std::string& why) {
     ShowStatus(t, why, radiolink::StatusMark::Refusal);
 }
 
+void ClearRefusal(ToolState& t) {
+    if (t.link.frmMain.imgComOk == radiolink::StatusMark::Refusal)
+        ShowStatus(t, {}, radiolink::StatusMark::None);
+}
+
 std::string CellText(const ToolState& t, int grid, std::uint32_t address) {
     const GridState* g = t.grid(grid);
     if (!g || address >= g->shape.size) return {};
@@ -119,9 +124,7 @@ CellEdit EditCell(ToolState& t, int grid, int row, int col, std::string_view tex
         return {false, before};
     }
     t.bytes(grid)[*a] = *value;
-    // The status follows the last edit: a refusal before it is over.
-    if (t.link.frmMain.imgComOk == radiolink::StatusMark::Refusal)
-        ShowStatus(t, {}, radiolink::StatusMark::None);
+    ClearRefusal(t);
     t.tipCell = TipCell{grid, *a};
     RefreshGridRange(t, grid, *a, *a);
     if (grid == radiolink::GridFlash) platform::host<app::AlignmentDisplayHost>().AdjParaShow();

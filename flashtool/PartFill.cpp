@@ -128,6 +128,7 @@ FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
     out.last = *end;
     std::uint8_t* bytes = t.bytes(grid);
     std::fill(bytes + *start, bytes + *end + 1, *value);
+    ClearRefusal(t);
     RefreshGridRange(t, grid, *start, *end);
     if (grid == radiolink::GridFlash) platform::host<app::AlignmentDisplayHost>().AdjParaShow();
     return out;

@@ -53,9 +53,10 @@ struct FillOutcome {
 };
 // cmdFillData: checks the value (a byte), the start and the end (hex within
 // the target, the start not above the end, internal-RAM cells from 30 on,
-// as a cell edit takes them), then fills start..end and shows the range
-// again; a flash fill also runs the alignment display. Anything refused
-// changes nothing and says why.
+// as a cell edit takes them), then fills start..end, shows the range again
+// and takes a refusal out of the tool window's status; a flash fill also
+// runs the alignment display. Anything refused changes nothing and says
+// why.
 FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d);
 
 } // namespace flashtool

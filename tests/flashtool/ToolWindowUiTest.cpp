@@ -5,6 +5,7 @@
 // loading again, the RAM lists, the automatic write's interval and the part
 // fill. Screenshots of the three windows on a real X server when
 // TAVORIN_SCREENSHOTS is set.
+#include "app/FaceText.h"
 #include "app/Shell.h"
 #include "flashtool/FlashSoftWindow.h"
 #include "flashtool/FlashTexts.h"
@@ -22,6 +23,7 @@
 #include "tests/flashtool/GridKeys.h"
 #include "tests/flashtool/HexLines.h"
 #include "tests/flashtool/WindowFixture.h"
+#include "tests/support/LanguageRows.h"
 #include "tests/support/QuickClicks.h"
 #include "tests/support/Screenshot.h"
 
@@ -469,6 +471,46 @@ class ToolWindowUiTest : public QObject {
         QCOMPARE(w.lblComStatus->text(), QStringLiteral("HEX file loaded"));
         QVERIFY(w.imgComOk->pixmap().isNull()); // a file loaded: no word of the radio
         QVERIFY2(tipShows(0x7E), qPrintable(w.txtAddrNote->text()));
+    }
+
+    // A refusal stands in the status, beside a warning's mark, until what
+    // the user asks next is done: a part fill after a refused cell, the
+    // lists filled after a RAM button refused for want of them.
+    void aRefusalStandsUntilTheNextActionIsDone_data() { testsupport::languageRows(); }
+    void aRefusalStandsUntilTheNextActionIsDone() {
+        QFETCH(int, lang);
+        flashtest::ProgramFlashTools program;
+        app::shell().LangIndex = lang;
+        flashtest::ScribbleImage();
+        frmMain& w = openToolWindow();
+        const auto refused = [&](app::TextKey why) {
+            QCOMPARE(w.lblComStatus->text(), QString::fromStdString(app::text(why, lang)));
+            QVERIFY(!w.imgComOk->pixmap().isNull());
+            QCOMPARE(w.imgComOk->toolTip(),
+                     QString::fromStdString(app::text(app::TextKey::ToolMarkRefused, lang)));
+        };
+        const auto cleared = [&] {
+            QCOMPARE(w.lblComStatus->text(), QString());
+            QVERIFY(w.imgComOk->pixmap().isNull());
+        };
+
+        typeIntoCell(*w.vsfgGridFlash, 0xC800, QStringLiteral("1FF"));
+        refused(app::TextKey::ToolCellTooBig);
+        QTest::mouseClick(w.cmdPartFill, Qt::LeftButton);
+        frmPartFill& d = *frmPartFill::existing();
+        retype(d.txtEndAddr, QStringLiteral("C80F"));
+        retype(d.txtFillData, QStringLiteral("12"));
+        QTest::mouseClick(d.cmdFillData, Qt::LeftButton);
+        QVERIFY(program.dialogs.asked.empty());
+        QCOMPARE(model::IicDat()[0xC80F], 0x12);
+        cleared();
+
+        clickTab(*w.sstabCtl, 1);
+        QTest::mouseClick(w.cmdRdInRam, Qt::LeftButton);
+        refused(app::TextKey::ToolRamListsEmpty);
+        QTest::mouseClick(w.chkInitInExtRamAddr[0], Qt::LeftButton);
+        QCOMPARE(w.cboRdInRamFir->currentText(), QStringLiteral("48 0x30"));
+        cleared();
     }
 
     // The memory tool's own refusals in the English interface: the status
