@@ -64,6 +64,16 @@ void typeIntoCell(platform::Grid& g, int row, int col, const QString& keys) {
     QTRY_VERIFY(!g.isEditing());
 }
 
+// A click on a button as the window system delivers it: to the button's
+// window, at the button's place, so that a modal window blocks it as it
+// blocks the user's.
+void clickThroughWindow(QAbstractButton* button) {
+    QVERIFY(button->isVisible() && button->isEnabled());
+    QWindow* window = button->window()->windowHandle();
+    QVERIFY(window);
+    QTest::mouseClick(window, Qt::LeftButton, {}, button->mapTo(button->window(), button->rect().center()));
+}
+
 QRect onScreen(const QWidget* w) {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
@@ -196,7 +206,9 @@ class FactoryShownTest : public QObject {
         QVERIFY(radiolink::linkState().InRamDat == inRam);
 
         // The real box: beside the boxes it names, and alone, however often
-        // the button is pressed while it is up.
+        // the button is pressed while it is up. Both presses come as the
+        // window system brings them; the first, which opens the box, shows
+        // that they land on the button.
         platform::QtDialogs qt;
         platform::Host<platform::Dialogs>::Scoped real(qt);
         press(fill->optGridFlashRam[0]);
@@ -223,9 +235,9 @@ class FactoryShownTest : public QObject {
                 for (QWidget* w : QApplication::topLevelWidgets())
                     if (auto* up = qobject_cast<QMessageBox*>(w); up && up->isVisible()) up->done(0);
             });
-            QTest::mouseClick(fill->cmdFillData, Qt::LeftButton);
+            clickThroughWindow(fill->cmdFillData);
         });
-        press(fill->cmdFillData);
+        clickThroughWindow(fill->cmdFillData);
         QCOMPARE(said, QString::fromStdString(app::text(TextKey::ToolFillBadValue, lang)));
         QVERIFY(box.isValid());
         for (const QWidget* named :
