@@ -10,17 +10,25 @@
 namespace flashtool {
 namespace {
 
+// The tip box shows the tip of the cell of address a and follows it from
+// now on; an empty cell leaves the box as it is (false).
+bool showTip(ToolState& t, int grid, std::uint32_t a) {
+    const std::string text = CellText(t, grid, a);
+    if (text.empty()) return false;
+    t.tipCell = TipCell{grid, a};
+    std::string tip = CellTipText(a, text);
+    if (tip != t.txtAddrNote) {
+        t.txtAddrNote = std::move(tip);
+        view().TipChanged();
+    }
+    return true;
+}
+
 // The tip box shows the current value of its cell: built again when the
 // cell is among first..last.
 void followTip(ToolState& t, int grid, std::uint32_t first, std::uint32_t last) {
-    if (!t.tipCell || t.tipCell->grid != grid || t.tipCell->address < first || t.tipCell->address > last)
-        return;
-    const std::string text = CellText(t, grid, t.tipCell->address);
-    if (text.empty()) return;
-    std::string tip = CellTipText(t.tipCell->address, text);
-    if (tip == t.txtAddrNote) return;
-    t.txtAddrNote = std::move(tip);
-    view().TipChanged();
+    if (t.tipCell && t.tipCell->grid == grid && t.tipCell->address >= first && t.tipCell->address <= last)
+        showTip(t, grid, t.tipCell->address);
 }
 
 void showRam(ToolState& t, GridState& g, std::uint32_t first, std::uint32_t last) {
@@ -47,6 +55,11 @@ void ShowStatus(ToolState& t, const std::string& text, radiolink::StatusMark mar
 
 void Refuse(ToolState& t, const std::string& why) {
     ShowStatus(t, why, radiolink::StatusMark::Refusal);
+}
+
+void ClearRefusal(ToolState& t) {
+    if (t.link.frmMain.imgComOk == radiolink::StatusMark::Refusal)
+        ShowStatus(t, {}, radiolink::StatusMark::None);
 }
 
 std::string CellText(const ToolState& t, int grid, std::uint32_t address) {
@@ -111,9 +124,7 @@ CellEdit EditCell(ToolState& t, int grid, int row, int col, std::string_view tex
         return {false, before};
     }
     t.bytes(grid)[*a] = *value;
-    // The status follows the last edit: a refusal before it is over.
-    if (t.link.frmMain.imgComOk == radiolink::StatusMark::Refusal)
-        ShowStatus(t, {}, radiolink::StatusMark::None);
+    ClearRefusal(t);
     t.tipCell = TipCell{grid, *a};
     RefreshGridRange(t, grid, *a, *a);
     if (grid == radiolink::GridFlash) platform::host<app::AlignmentDisplayHost>().AdjParaShow();
@@ -148,14 +159,7 @@ std::optional<std::string> CellTipHint(ToolState& t, int grid, int row, int col)
     const std::optional<std::uint32_t> a = AddressOf(g->shape, row, col);
     if (!a) return std::nullopt;
     g->current = {row, col};
-    const std::string text = CellText(t, grid, *a);
-    if (text.empty()) return std::nullopt;
-    t.tipCell = TipCell{grid, *a};
-    std::string tip = CellTipText(*a, text);
-    if (tip != t.txtAddrNote) {
-        t.txtAddrNote = std::move(tip);
-        view().TipChanged();
-    }
+    if (!showTip(t, grid, *a)) return std::nullopt;
     return t.txtAddrNote;
 }
 

@@ -16,6 +16,8 @@ namespace flashtool {
 void ShowStatus(ToolState& t, const std::string& text, radiolink::StatusMark mark);
 // The status says why what the user asked was not done.
 void Refuse(ToolState& t, const std::string& why);
+// What the user asked next was done: a refusal in the status is over.
+void ClearRefusal(ToolState& t);
 
 // The text of the cell of address a: flash always the image byte, a RAM
 // grid its byte once shown, else "".
@@ -46,7 +48,7 @@ struct CellEdit {
 // "00"). A value above 0xFF, or a cell outside the grid's edit range (the
 // internal RAM grid takes 0x30-0xFF), is refused: nothing is stored, the
 // cell keeps its text and the tool window's status says why. A byte
-// stored takes such a refusal out of the status, and the tip box shows the
+// stored takes a refusal out of the status, and the tip box shows the
 // cell. A flash edit then runs the alignment display.
 CellEdit EditCell(ToolState& t, int grid, int row, int col, std::string_view text);
 

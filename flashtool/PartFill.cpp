@@ -30,9 +30,10 @@ std::optional<std::uint32_t> hexValue(const std::string& text) {
     return B_To_D(H_To_B(s));
 }
 
-std::string fourDigits(std::uint32_t v) {
+// v in upper-case hex digits, at least `width` of them.
+std::string hexText(std::uint32_t v, int width = 0) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%04X", static_cast<unsigned>(v));
+    std::snprintf(buf, sizeof buf, "%0*X", width, static_cast<unsigned>(v));
     return buf;
 }
 
@@ -63,8 +64,8 @@ std::optional<std::uint32_t> rawValueOf(const std::string& text, int base) {
 
 void PartFillLoad(const ToolState& t, PartFillDialog& d) {
     d.cboFillData = BaseHex;
-    d.txtStartAddr = fourDigits(t.FillStartAddr);
-    d.txtEndAddr = fourDigits(t.FillEndAddr);
+    d.txtStartAddr = hexText(t.FillStartAddr, 4);
+    d.txtEndAddr = hexText(t.FillEndAddr, 4);
 }
 
 void txtStartAddr_Change(ToolState& t, PartFillDialog& d) {
@@ -77,35 +78,26 @@ void txtEndAddr_Change(ToolState& t, PartFillDialog& d) {
 
 void optGridFlashRam_Click(ToolState& t, PartFillDialog& d, int target) {
     d.optGridFlashRam = target;
-    auto setStart = [&](const char* text) {
-        d.txtStartAddr = text;
+    const GridShape& shape = kindOf(target).shape;
+    // A range moved into the target is shown in as many digits as the
+    // target's last address: 30 / FF, 000 / AFF.
+    const int width = static_cast<int>(hexText(shape.editLast).size());
+    const auto outside = [&](std::uint32_t a) { return a < shape.editFirst || a > shape.editLast; };
+    if (outside(t.FillStartAddr)) {
+        d.txtStartAddr = hexText(shape.editFirst, width);
         txtStartAddr_Change(t, d);
-    };
-    auto setEnd = [&](const char* text) {
-        d.txtEndAddr = text;
-        txtEndAddr_Change(t, d);
-    };
-    if (target == FillInRam) {
-        if (t.FillStartAddr < 0x30 || t.FillStartAddr > 0xFF) setStart("30");
-        if (t.FillEndAddr < 0x30 || t.FillEndAddr > 0xFF) setEnd("FF");
-        showTab(t, 1);
-    } else if (target == FillExtRam) {
-        if (t.FillStartAddr > 0xAFF) setStart("000");
-        if (t.FillEndAddr > 0xAFF) setEnd("AFF");
-        showTab(t, 2);
-    } else {
-        showTab(t, 0);
     }
+    if (outside(t.FillEndAddr)) {
+        d.txtEndAddr = hexText(shape.editLast, width);
+        txtEndAddr_Change(t, d);
+    }
+    showTab(t, GridIndex(radiolink::GridNumber(shape.grid)));
 }
 
 std::optional<std::uint8_t> FillValueOf(const std::string& text, int base) {
     const std::optional<std::uint32_t> v = rawValueOf(text, base);
     if (!v || *v > 0xFF) return std::nullopt;
     return static_cast<std::uint8_t>(*v);
-}
-
-std::uint32_t TargetLastAddr(int target) {
-    return kindOf(target).shape.size - 1;
 }
 
 FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
@@ -124,8 +116,7 @@ FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
                                                                 : texts::FillBadValue,
                        FillField::Value);
     const std::optional<std::uint32_t> start = hexValue(d.txtStartAddr), end = hexValue(d.txtEndAddr);
-    char range[8];
-    std::snprintf(range, sizeof range, "%X", static_cast<unsigned>(top));
+    const std::string range = hexText(top);
     if (!start || *start > top) return refused(std::string(texts::FillBadStart) + range, FillField::Start);
     if (!end || *end > top) return refused(std::string(texts::FillBadEnd) + range, FillField::End);
     if (*start > *end) return refused(texts::FillStartAboveEnd, FillField::Range);
@@ -137,6 +128,7 @@ FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
     out.last = *end;
     std::uint8_t* bytes = t.bytes(grid);
     std::fill(bytes + *start, bytes + *end + 1, *value);
+    ClearRefusal(t);
     RefreshGridRange(t, grid, *start, *end);
     if (grid == radiolink::GridFlash) platform::host<app::AlignmentDisplayHost>().AdjParaShow();
     return out;

@@ -41,8 +41,6 @@ void optGridFlashRam_Click(ToolState& t, PartFillDialog& d, int target);
 // digits as its base says. nullopt for a text that is no number of that
 // base, is negative, or above FF: a cell holds one byte.
 std::optional<std::uint8_t> FillValueOf(const std::string& text, int base);
-// The last address of a target: 0xFFFF, 0xFF, 0xAFF.
-std::uint32_t TargetLastAddr(int target);
 
 // The boxes a refusal speaks of.
 enum class FillField { None, Value, Start, End, Range };
@@ -55,9 +53,10 @@ struct FillOutcome {
 };
 // cmdFillData: checks the value (a byte), the start and the end (hex within
 // the target, the start not above the end, internal-RAM cells from 30 on,
-// as a cell edit takes them), then fills start..end and shows the range
-// again; a flash fill also runs the alignment display. Anything refused
-// changes nothing and says why.
+// as a cell edit takes them), then fills start..end, shows the range again
+// and takes a refusal out of the tool window's status; a flash fill also
+// runs the alignment display. Anything refused changes nothing and says
+// why.
 FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d);
 
 } // namespace flashtool

@@ -182,6 +182,7 @@ void chkInitInExtRamAddr_Click(ToolState& t) {
     w.cboWrInRamFir = w.cboRdInRamFir = 0;
     w.cboWrExtRamLast = w.cboRdExtRamLast = 0xFF;
     w.cboWrExtRamFir = w.cboRdExtRamFir = 0;
+    ClearRefusal(t);
     windowChanged(t);
 }
 

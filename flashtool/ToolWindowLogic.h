@@ -49,8 +49,8 @@ void cmdZero_Click(ToolState& t);
 std::string RamListItem(std::uint32_t address);
 std::vector<std::string> InRamListItems();  // 0x30-0xFF, index = address - 0x30
 std::vector<std::string> ExtRamListItems(); // 0x000-0xAFF, index = address
-// chkInitInExtRamAddr: fills the eight lists and selects internal 0x30-0xFF
-// and external 0x000-0x0FF.
+// chkInitInExtRamAddr: fills the eight lists, selects internal 0x30-0xFF
+// and external 0x000-0x0FF, and takes a refusal out of the status.
 void chkInitInExtRamAddr_Click(ToolState& t);
 // The eight lists, and the pair each belongs to.
 enum RamList {

@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -149,13 +148,9 @@ QRect frmPartFill::namedArea(FillField field) const {
 }
 
 void frmPartFill::cmdFillData_Click() {
-    // While a refusal's box is up, a press that still reaches the button
-    // opens no second box over it.
-    if (refusing_) return;
     app::Guarded("frmPartFill->cmdFillData_Click", [&] {
         const FillOutcome outcome = flashtool::cmdFillData_Click(tool(), state);
         if (outcome.filled) return;
-        const QScopedValueRollback<bool> up(refusing_, true);
         const QRect named = namedArea(outcome.field);
         platform::dialogs().messageBeside({named.x(), named.y(), named.width(), named.height()},
                                           outcome.message, texts::NoticeTitle, platform::Buttons::Ok,

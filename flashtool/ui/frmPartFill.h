@@ -49,7 +49,6 @@ class frmPartFill : public QWidget {
     QRect namedArea(FillField field) const;
 
     QButtonGroup* targets_; // optGridFlashRam, by index
-    bool refusing_ = false; // a refusal's box is up
 };
 
 // cmdPartFill of the tool window: shows the part fill modeless.

@@ -153,8 +153,12 @@ TEST_F(PartFillTest, TargetOptionsBringTheRangeIntoTheirMemory) {
     EXPECT_EQ(tool->FillEndAddr, 0xFFu);
     d.txtStartAddr = "C000";
     txtStartAddr_Change(*tool, d);
+    d.txtEndAddr = "FFFF";
+    txtEndAddr_Change(*tool, d);
     optGridFlashRam_Click(*tool, d, FillExtRam);
     EXPECT_EQ(d.txtStartAddr, "000");
+    EXPECT_EQ(d.txtEndAddr, "AFF");
+    EXPECT_EQ(tool->FillEndAddr, 0xAFFu);
     optGridFlashRam_Click(*tool, d, FillFlash);
     EXPECT_EQ(d.txtStartAddr, "000");
     EXPECT_EQ(tool->sstabData, 0);

@@ -5,6 +5,7 @@
 // loading again, the RAM lists, the automatic write's interval and the part
 // fill. Screenshots of the three windows on a real X server when
 // TAVORIN_SCREENSHOTS is set.
+#include "app/FaceText.h"
 #include "app/Shell.h"
 #include "flashtool/FlashSoftWindow.h"
 #include "flashtool/FlashTexts.h"
@@ -22,6 +23,7 @@
 #include "tests/flashtool/GridKeys.h"
 #include "tests/flashtool/HexLines.h"
 #include "tests/flashtool/WindowFixture.h"
+#include "tests/support/LanguageRows.h"
 #include "tests/support/QuickClicks.h"
 #include "tests/support/Screenshot.h"
 
@@ -471,16 +473,59 @@ class ToolWindowUiTest : public QObject {
         QVERIFY2(tipShows(0x7E), qPrintable(w.txtAddrNote->text()));
     }
 
-    // The memory tool's own refusals in the English interface: the status
-    // and the message box (its title the window's fixed caption) in English.
-    void theRefusalsSpeakTheInterfaceLanguage() {
+    // A refusal stands in the status, beside a warning's mark, until what
+    // the user asks next is done: a part fill after a refused cell, the
+    // lists filled after a RAM button refused for want of them.
+    void aRefusalStandsUntilTheNextActionIsDone_data() { testsupport::languageRows(); }
+    void aRefusalStandsUntilTheNextActionIsDone() {
+        QFETCH(int, lang);
         flashtest::ProgramFlashTools program;
+        app::shell().LangIndex = lang;
+        flashtest::ScribbleImage();
+        frmMain& w = openToolWindow();
+        const auto refused = [&](app::TextKey why) {
+            QCOMPARE(w.lblComStatus->text(), QString::fromStdString(app::text(why, lang)));
+            QVERIFY(!w.imgComOk->pixmap().isNull());
+            QCOMPARE(w.imgComOk->toolTip(),
+                     QString::fromStdString(app::text(app::TextKey::ToolMarkRefused, lang)));
+        };
+        const auto cleared = [&] {
+            QCOMPARE(w.lblComStatus->text(), QString());
+            QVERIFY(w.imgComOk->pixmap().isNull());
+        };
+
+        typeIntoCell(*w.vsfgGridFlash, 0xC800, QStringLiteral("1FF"));
+        refused(app::TextKey::ToolCellTooBig);
+        QTest::mouseClick(w.cmdPartFill, Qt::LeftButton);
+        frmPartFill& d = *frmPartFill::existing();
+        retype(d.txtEndAddr, QStringLiteral("C80F"));
+        retype(d.txtFillData, QStringLiteral("12"));
+        QTest::mouseClick(d.cmdFillData, Qt::LeftButton);
+        QVERIFY(program.dialogs.asked.empty());
+        QCOMPARE(model::IicDat()[0xC80F], 0x12);
+        cleared();
+
+        clickTab(*w.sstabCtl, 1);
+        QTest::mouseClick(w.cmdRdInRam, Qt::LeftButton);
+        refused(app::TextKey::ToolRamListsEmpty);
+        QTest::mouseClick(w.chkInitInExtRamAddr[0], Qt::LeftButton);
+        QCOMPARE(w.cboRdInRamFir->currentText(), QStringLiteral("48 0x30"));
+        cleared();
+    }
+
+    // The memory tool's own refusals in each interface language: the status
+    // and the message box (its title the window's fixed caption).
+    void theRefusalsSpeakTheInterfaceLanguage_data() { testsupport::languageRows(); }
+    void theRefusalsSpeakTheInterfaceLanguage() {
+        QFETCH(int, lang);
+        flashtest::ProgramFlashTools program;
+        app::shell().LangIndex = lang;
+        const auto said = [lang](app::TextKey key) { return app::text(key, lang); };
         flashtest::ScribbleImage();
         const model::Image before = model::IicDat();
         frmMain& w = openToolWindow();
         typeIntoCell(*w.vsfgGridFlash, 0x0021, QStringLiteral("1FF"));
-        QCOMPARE(w.lblComStatus->text(),
-                 QStringLiteral("The value is above FF: a cell holds one byte. Nothing was written"));
+        QCOMPARE(w.lblComStatus->text(), QString::fromStdString(said(app::TextKey::ToolCellTooBig)));
 
         std::vector<std::string> many;
         for (int i = 0; i < 4001; ++i)
@@ -489,21 +534,21 @@ class ToolWindowUiTest : public QObject {
         const struct {
             const char* file;
             std::string content;
-            const char* said;
+            app::TextKey why;
         } files[] = {
-            {"many.hex", JoinLines(many, "\r\n"), "HEX file: more than 4001 lines"},
-            {"big.hex", std::string(HexFileLimit + 1, ':'),
-             "HEX file: larger than 4 MB: no HEX file of this radio"},
+            {"many.hex", JoinLines(many, "\r\n"), app::TextKey::ToolHexTooManyLines},
+            {"big.hex", std::string(HexFileLimit + 1, ':'), app::TextKey::ToolHexFileTooLarge},
         };
         for (const auto& f : files) {
             program.dialogs.asked.clear();
             program.home.write(f.file, f.content);
             program.dialogs.files.push_back(program.home.file(f.file));
             QTest::mouseClick(w.cmdReadDat, Qt::LeftButton);
+            const std::string told = said(app::TextKey::ToolHexFilePrefix) + said(f.why);
             QCOMPARE(program.dialogs.asked.size(), std::size_t{1});
-            QCOMPARE(program.dialogs.asked[0].text, std::string(f.said));
+            QCOMPARE(program.dialogs.asked[0].text, told);
             QCOMPARE(program.dialogs.asked[0].title, std::string("提示"));
-            QCOMPARE(w.lblComStatus->text(), QString::fromUtf8(f.said));
+            QCOMPARE(w.lblComStatus->text(), QString::fromStdString(told));
         }
 
         program.dialogs.asked.clear();
@@ -512,8 +557,7 @@ class ToolWindowUiTest : public QObject {
         retype(d.txtStartAddr, QStringLiteral("C8G0"));
         QTest::mouseClick(d.cmdFillData, Qt::LeftButton);
         QCOMPARE(program.dialogs.asked.size(), std::size_t{1});
-        QCOMPARE(program.dialogs.asked[0].text,
-                 std::string("The start address is no hex number within 0-FFFF"));
+        QCOMPARE(program.dialogs.asked[0].text, said(app::TextKey::ToolFillBadStart) + "FFFF");
         QVERIFY(model::IicDat() == before);
     }
 

@@ -23,6 +23,7 @@ using namespace programtest;
 using align::Control;
 using align::ui::frmAdjMode;
 using align::ui::frmAdjMore;
+using app::TextKey;
 using flashtool::ui::frmPartFill;
 
 namespace {
@@ -63,23 +64,19 @@ void typeIntoCell(platform::Grid& g, int row, int col, const QString& keys) {
     QTRY_VERIFY(!g.isEditing());
 }
 
+// A click on a button as the window system delivers it: to the button's
+// window, at the button's place, so that a modal window blocks it as it
+// blocks the user's.
+void clickThroughWindow(QAbstractButton* button) {
+    QVERIFY(button->isVisible() && button->isEnabled());
+    QWindow* window = button->window()->windowHandle();
+    QVERIFY(window);
+    QTest::mouseClick(window, Qt::LeftButton, {}, button->mapTo(button->window(), button->rect().center()));
+}
+
 QRect onScreen(const QWidget* w) {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
-
-// The part fill's refusals as each language words them.
-struct Refusal {
-    const char* chs;
-    const char* eng;
-    const char* in(int lang) const { return lang == 3 ? eng : chs; }
-};
-const Refusal kStartAboveEnd{"起始地址大于终止地址, 未填充",
-                             "The start address is above the end address. Nothing was filled"};
-const Refusal kAboveFF{"填充的数据大于FF(255), 一个单元只存一个字节, 未填充",
-                       "The fill value is above FF (255): a cell holds one byte. Nothing was filled"};
-const Refusal kNoNumber{"填充的数据不是所选进制的数", "The fill value is no number of the chosen base"};
-const Refusal kInRamBelow30{"内部RAM只能修改30-FF的单元, 未写入",
-                            "Only cells 30-FF of the internal RAM can be changed. Nothing was written"};
 
 } // namespace
 
@@ -172,7 +169,7 @@ class FactoryShownTest : public QObject {
 
     // The part fill refuses, in the interface language, what it would not
     // do as typed; its box opens beside the boxes it names, and only once.
-    void thePartFillRefusesWhatItWouldNotDoAsTyped_data() { testsupport::languageRows({1, 3}); }
+    void thePartFillRefusesWhatItWouldNotDoAsTyped_data() { testsupport::languageRows(); }
     void thePartFillRefusesWhatItWouldNotDoAsTyped() {
         QFETCH(int, lang);
         StartedProgram program(lang);
@@ -186,30 +183,32 @@ class FactoryShownTest : public QObject {
         frmPartFill* fill = openPartFill(*tool, "C810", "C800", "12");
         QVERIFY(fill);
         std::vector<std::string> expected;
-        auto refused = [&](const Refusal& why) {
+        auto refused = [&](TextKey why) {
             press(fill->cmdFillData);
-            expected.push_back(why.in(lang));
+            expected.push_back(app::text(why, lang));
             QCOMPARE(program.dialogs.asked.size(), expected.size());
             QCOMPARE(program.dialogs.asked.back().text, expected.back());
         };
-        refused(kStartAboveEnd);
+        refused(TextKey::ToolFillStartAboveEnd);
         retype(fill->txtEndAddr, QStringLiteral("C80F"));
         retype(fill->txtFillData, QStringLiteral("1FF"));
-        refused(kAboveFF);
+        refused(TextKey::ToolFillValueTooBig);
         retype(fill->txtFillData, QStringLiteral("300"));
         testsupport::pickFromList(*fill->cboFillData, flashtool::BaseDecimal);
         QCOMPARE(fill->cboFillData->currentText(), QStringLiteral("D"));
-        refused(kAboveFF);
+        refused(TextKey::ToolFillValueTooBig);
         press(fill->optGridFlashRam[1]);
         retype(fill->txtStartAddr, QStringLiteral("10"));
         retype(fill->txtEndAddr, QStringLiteral("20"));
         retype(fill->txtFillData, QStringLiteral("1"));
-        refused(kInRamBelow30);
+        refused(TextKey::ToolCellNotEditable);
         QVERIFY(image() == before);
         QVERIFY(radiolink::linkState().InRamDat == inRam);
 
         // The real box: beside the boxes it names, and alone, however often
-        // the button is pressed while it is up.
+        // the button is pressed while it is up. Both presses come as the
+        // window system brings them; the first, which opens the box, shows
+        // that they land on the button.
         platform::QtDialogs qt;
         platform::Host<platform::Dialogs>::Scoped real(qt);
         press(fill->optGridFlashRam[0]);
@@ -236,10 +235,10 @@ class FactoryShownTest : public QObject {
                 for (QWidget* w : QApplication::topLevelWidgets())
                     if (auto* up = qobject_cast<QMessageBox*>(w); up && up->isVisible()) up->done(0);
             });
-            QTest::mouseClick(fill->cmdFillData, Qt::LeftButton);
+            clickThroughWindow(fill->cmdFillData);
         });
-        press(fill->cmdFillData);
-        QCOMPARE(said, QString::fromUtf8(kNoNumber.in(lang)));
+        clickThroughWindow(fill->cmdFillData);
+        QCOMPARE(said, QString::fromStdString(app::text(TextKey::ToolFillBadValue, lang)));
         QVERIFY(box.isValid());
         for (const QWidget* named :
              {static_cast<QWidget*>(fill->txtFillData), static_cast<QWidget*>(fill->cboFillData)})
