@@ -178,11 +178,9 @@ class FirmwareWindowUiTest : public QObject {
         flashtest::ProgramFlashTools program;
         frmFlashSoft& w = openFirmwareWindow();
         const auto writeInput = [&](int index, const std::vector<std::string>& lines) {
-            std::string text;
-            for (const std::string& line : lines) text += line + "\r\n";
             const std::string path = w.cboSoftFileAddr->itemText(index).toStdString();
             QVERIFY(platform::makeFolder(path.substr(0, path.find_last_of('/'))));
-            QVERIFY(platform::writeFileAtomic(path, text));
+            QVERIFY(platform::writeFileAtomic(path, flashtest::JoinLines(lines, "\r\n")));
         };
         writeInput(1, GetFlashSoftHex(101, 10));
         testsupport::pickFromList(*w.cboSoftFileAddr, 1);
