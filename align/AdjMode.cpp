@@ -159,7 +159,7 @@ radiolink::WriteFirmware AdjWriteRadio(radiolink::LinkState& link, radiolink::Fi
     // The window has no message of its own: a new program in the radio is
     // kept in sight in status panel 1, as the read/write dialog's write does.
     if (link.ComFail == 0 && result.outcome == radiolink::WriteFirmware::Updated)
-        radiolink::TellNotice(link, app::text(app::TextKey::FirmwareUpdatedShort),
+        radiolink::TellNotice(app::text(app::TextKey::FirmwareUpdatedShort),
                               app::text(app::TextKey::FirmwareUpdated, std::to_string(result.model)));
     return result;
 }

@@ -25,14 +25,9 @@ LinkTask ReadTask();      // a page or RAM read, a radio read
 LinkTask PageWriteTask(); // a page write, a radio write
 LinkTask RamWriteTask();
 
-// A failure's account: `notice` whole (the read/write dialog's, the tool
-// window's status), `panel` the short one for status panel 1. thrown: what
-// the operation threw, if it threw (its reason is told only for an unknown
-// model; anything else thrown leaves the line no reason).
-struct RoadFailure {
-    std::string notice;
-    std::string panel;
-};
+// A failure's account (link/LinkState.h). thrown: what the operation
+// threw, if it threw (its reason is told only for an unknown model;
+// anything else thrown leaves the line no reason).
 RoadFailure DescribeFailure(const LinkState& s, const LinkTask& task, const app::Caught* thrown = nullptr);
 
 // The start of an operation: its account starts afresh, and the tool
@@ -43,13 +38,15 @@ void BeginTask(LinkState& s);
 // The end of an operation, by ComFail (or what it threw). A failure: its
 // account in the tool window's status with the failure mark, and in panel
 // 1 with the whole account as the panel's tip; the account is returned. A
-// success takes a failure out of panel 1, but the word that a write was cut
-// short stays there until a page write succeeds; "" is returned.
+// success takes a failure out of panel 1; "" is returned. A page write cut
+// after it sent a page stays in panel 1 until a page write succeeds: a
+// later operation's failure carries its warning, a later success shows it
+// again (PanelKeepsCutWrite).
 std::string TellEnding(LinkState& s, const LinkTask& task, const app::Caught* thrown = nullptr);
 
-// Panel 1 after a good operation that has something to keep in sight (the
+// Panel 1 after a good page write that has something to keep in sight (the
 // serial-number list used up): `panel` there, `notice` as its tip.
-void TellNotice(LinkState& s, const std::string& panel, const std::string& notice);
+void TellNotice(const std::string& panel, const std::string& notice);
 
 // An operation of a window from start to end: BeginTask, work, TellEnding;
 // work's result is RunTask's (false: the link refused the work). While

@@ -234,7 +234,7 @@ void frmCommun::runRoad(QPushButton* button, int waitMs, bool write, const std::
         notice = TellEnding(s, task);
         if (notice.empty() && !said.notice.empty()) {
             notice = said.notice;
-            if (!said.panel.empty()) TellNotice(s, said.panel, said.notice);
+            if (!said.panel.empty()) TellNotice(said.panel, said.notice);
         }
         if (!notice.empty()) SetStatus(notice);
         DelayNms(s, 250);
