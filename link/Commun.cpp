@@ -11,7 +11,6 @@ RoadFailure DescribeRoadFailure(const LinkState& s, bool write, const app::Caugh
 }
 
 void CommunRead(LinkState& s, model::ModelState& m) {
-    BeginTask(s);
     ReadRadio(s, m.IicDat);
     model::SoftDisplay(m);
 }
@@ -33,7 +32,6 @@ void SetWriteFixedBytes(model::Image& image) {
 }
 
 CommunWriteResult CommunWrite(LinkState& s, FirmwareState& fw, model::ModelState& m) {
-    BeginTask(s);
     model::ChInfoToIicDat(m);
     SetWriteFixedBytes(m.IicDat);
     SerialNumberList& list = platform::host<SerialNumberList>();

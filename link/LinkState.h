@@ -86,7 +86,7 @@ struct LinkState {
     bool WritePagesSent = false;   // the last flash write sent the radio a page
     bool ProgramPagesSent = false; // ... and among them a page of its program (7-49)
     // Status panel 1 keeps a page write cut short in sight until a page
-    // write succeeds (radiolink::TellEnding).
+    // write succeeds (radiolink::RunTask).
     std::optional<CutWrite> PanelKeepsCutWrite;
     std::array<std::uint8_t, 256> InRamDat{};
     std::array<std::uint8_t, 2816> ExtRamDat{};

@@ -97,13 +97,21 @@ RoadFailure DescribeFailure(const LinkState& s, const LinkTask& task, const app:
     return f;
 }
 
+void TellNotice(const std::string& panel, const std::string& notice) {
+    platform::host<PortPanelHost>().LinkFailureShown(panel, notice);
+}
+
+namespace {
+
+// The start of an operation: nothing of an earlier operation's failure may
+// stand as its reason.
 void BeginTask(LinkState& s) {
-    // Nothing of an earlier operation's failure may stand as its reason.
     s.ComFailWhy = FailWhy::None;
     s.WritePagesSent = s.ProgramPagesSent = false;
     showToolStatus(s, app::text(app::kTextCommunicating), StatusMark::None);
 }
 
+// The end of an operation: the failure's account, "" after a success.
 std::string TellEnding(LinkState& s, const LinkTask& task, const app::Caught* thrown) {
     PortPanelHost& panel = platform::host<PortPanelHost>();
     const bool failed = thrown || s.ComFail == -1;
@@ -128,18 +136,21 @@ std::string TellEnding(LinkState& s, const LinkTask& task, const app::Caught* th
     return f->notice;
 }
 
-void TellNotice(const std::string& panel, const std::string& notice) {
-    platform::host<PortPanelHost>().LinkFailureShown(panel, notice);
-}
+} // namespace
 
-bool RunTask(LinkState& s, const LinkTask& task, const std::function<bool()>& work) {
-    // Refused, the work says so its own way, and another operation's account stands.
-    if (LinkRefuses(s)) return work();
+bool RunTask(LinkState& s, const LinkTask& task, const std::function<bool()>& work, std::string* told) {
+    // Another operation's account stands, and its image: the work may
+    // change the image before the link refuses it.
+    if (LinkRefuses(s)) return false;
     BeginTask(s);
+    const auto tell = [&](const app::Caught* thrown) {
+        const std::string account = TellEnding(s, task, thrown);
+        if (told) *told = account;
+    };
     const auto failed = [&](const std::exception* e) {
         s.ComFail = -1;
         const app::Caught caught{e};
-        TellEnding(s, task, &caught);
+        tell(&caught);
     };
     bool ran = false;
     try {
@@ -154,7 +165,7 @@ bool RunTask(LinkState& s, const LinkTask& task, const std::function<bool()>& wo
         failed(nullptr);
         throw;
     }
-    if (ran) TellEnding(s, task);
+    if (ran) tell(nullptr);
     return ran;
 }
 

@@ -30,30 +30,26 @@ LinkTask RamWriteTask();
 // anything else thrown leaves the line no reason).
 RoadFailure DescribeFailure(const LinkState& s, const LinkTask& task, const app::Caught* thrown = nullptr);
 
-// The start of an operation: its account starts afresh, and the tool
-// window's status drops the last outcome and its mark at once and says the
-// link is at work.
-void BeginTask(LinkState& s);
-
-// The end of an operation, by ComFail (or what it threw). A failure: its
-// account in the tool window's status with the failure mark, and in panel
-// 1 with the whole account as the panel's tip; the account is returned. A
-// success takes a failure out of panel 1; "" is returned. A page write cut
-// after it sent a page stays in panel 1 until a page write succeeds: a
-// later operation's failure carries its warning, a later success shows it
-// again (PanelKeepsCutWrite).
-std::string TellEnding(LinkState& s, const LinkTask& task, const app::Caught* thrown = nullptr);
-
 // Panel 1 after a good page write that has something to keep in sight (the
 // serial-number list used up): `panel` there, `notice` as its tip.
 void TellNotice(const std::string& panel, const std::string& notice);
 
-// An operation of a window from start to end: BeginTask, work, TellEnding;
-// work's result is RunTask's (false: the link refused the work). While
-// another operation holds the link, work runs alone, refused as the link
-// refuses it, and nothing is told. A write that stopped at a radio of an
-// unknown model is told like any failure; anything else thrown is told,
-// then passed on.
-bool RunTask(LinkState& s, const LinkTask& task, const std::function<bool()>& work);
+// An operation of a window from start to end; work's result is RunTask's
+// (false: the link refused the work). At its start its account starts
+// afresh, and the tool window's status drops the last outcome and its mark
+// at once and says the link is at work. At its end, by ComFail (or what it
+// threw), a failure's account goes to the tool window's status with the
+// failure mark, and to panel 1 with the whole account as the panel's tip;
+// a success takes a failure out of panel 1. A page write cut after it sent
+// a page stays in panel 1 until a page write succeeds: a later operation's
+// failure carries its warning, a later success shows it again
+// (PanelKeepsCutWrite). While another operation holds the link the work
+// does not run: false, nothing told, nothing of that operation's account
+// and nothing the work would prepare changed. A write that stopped at a
+// radio of an unknown model is told like any failure; anything else thrown
+// is told, then passed on. `told`, if given, gets the failure's account
+// ("" after a success), also before a throw is passed on.
+bool RunTask(LinkState& s, const LinkTask& task, const std::function<bool()>& work,
+             std::string* told = nullptr);
 
 } // namespace radiolink

@@ -218,31 +218,45 @@ void frmCommun::beginRoad(QPushButton* button, int waitMs) {
 
 void frmCommun::runRoad(QPushButton* button, int waitMs, bool write, const std::function<Said()>& work) {
     LinkState& s = linkState();
-    const LinkTask task = write ? PageWriteTask() : ReadTask();
     std::string notice;
-    // The road's failure is told in the dialog and the status panel, not reported.
-    const auto failed = [&](const app::Caught& c) {
-        s.ComFail = -1;
-        notice = TellEnding(s, task, &c);
+    bool refused = false;
+    bool threw = true;
+    const auto pause = [&s](int ms) {
+        DelayNms(s, ms);
+        platform::clock().sleepMs(ms);
+    };
+    // The road's failure is told here and in the status panel, not reported;
+    // one that threw is given longer to be read.
+    const auto failed = [&](const app::Caught&) {
         SetStatus(notice);
-        DelayNms(s, 750);
-        platform::clock().sleepMs(750);
+        pause(750);
     };
     app::Guarded(app::Unreported, failed, [&] {
-        beginRoad(button, waitMs);
-        const Said said = work();
-        notice = TellEnding(s, task);
+        Said said;
+        const auto road = [&] {
+            beginRoad(button, waitMs);
+            said = work();
+            threw = false;
+            return true;
+        };
+        refused = !RunTask(s, write ? PageWriteTask() : ReadTask(), road, &notice);
+        if (refused) return;
         if (notice.empty() && !said.notice.empty()) {
             notice = said.notice;
             if (!said.panel.empty()) TellNotice(said.panel, said.notice);
         }
         if (!notice.empty()) SetStatus(notice);
-        DelayNms(s, 250);
-        platform::clock().sleepMs(250);
+        pause(threw ? 750 : 250);
     });
-    // Whatever happened, the road ends: the dialog is free again.
-    app::Guarded(write ? "frmCommun->cmdWrite_Click" : "frmCommun->cmdRead_Click",
-                 [&] { endRoad(button, notice); });
+    app::Guarded(write ? "frmCommun->cmdWrite_Click" : "frmCommun->cmdRead_Click", [&] {
+        // Whatever happened, the road ends: the dialog is free again.
+        if (!refused) return endRoad(button, notice);
+        // Another window's operation holds the link: the dialog says the
+        // link is at work, as the main window does when it refuses for a
+        // busy link, and stays, its button ready for when the link is free.
+        tmrNotice.stop();
+        SetStatus(app::text(app::kTextCommunicating));
+    });
 }
 
 void frmCommun::cmdRead_Click() {

@@ -25,6 +25,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <optional>
 
 using namespace programtest;
 using radiolink::ui::frmCommun;
@@ -274,6 +275,74 @@ class RadioWriteTest : public QObject {
         road("mnuWriteFre", [&](frmCommun& d) { places.push_back(placeOf(d)); });
         press(tool->chkAutoWr);
         QCOMPARE(places[3], places[0]);
+    }
+
+    // Write (or Read) pressed in the dialog while the memory tool window's
+    // automatic write holds the link is refused: that write goes on with its
+    // account and the image untouched, the dialog says the link is at work
+    // and stays open, its button ready for when the link is free.
+    void aPressWhileAnotherTransferHoldsTheLinkIsRefused_data() {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("eng, Write") << 3 << true << "Communicating,wait a minute";
+        QTest::newRow("chs, Write") << 1 << true << QString::fromUtf8("正在通信，请稍候");
+        QTest::newRow("cht, Read") << 2 << false << QString::fromUtf8("正在通信，請稍候");
+    }
+    void aPressWhileAnotherTransferHoldsTheLinkIsRefused() {
+        QFETCH(int, lang);
+        QFETCH(bool, write);
+        QFETCH(QString, said);
+        start(lang);
+        flashtool::ui::frmMain* tool = openFactoryWindows();
+        QVERIFY(tool);
+        press(tool->chkFlashPage[50]);
+        retype(tool->txtWrInterval, QStringLiteral("50"));
+        press(tool->chkAutoWr);
+        // What the running write has told and holds, in the windows and the link.
+        struct Running {
+            QString toolSaid, toolMark, panel;
+            radiolink::FailWhy why;
+            bool pagesSent;
+            model::Image image;
+            bool operator==(const Running&) const = default;
+        };
+        const auto running = [&] {
+            const radiolink::LinkState& s = radiolink::linkState();
+            return Running{tool->lblComStatus->text(), tool->imgComOk->toolTip(),
+                           noticePanel().text(),       s.ComFailWhy,
+                           s.WritePagesSent,           model::IicDat()};
+        };
+        std::optional<Running> before, after;
+        QString shown;
+        bool ready = false;
+        road(write ? "mnuWriteFre" : "mnuReadFre", [&](frmCommun& d) {
+            QPushButton* button = write ? d.cmdWrite : d.cmdRead;
+            QTimer hand; // the user's press once a page of the memory tool's write has gone
+            connect(&hand, &QTimer::timeout, [&] {
+                if (before || tool->cmdWriteFlash->isEnabled() || !radiolink::linkState().WritePagesSent)
+                    return;
+                before = running();
+                QTest::mouseClick(button, Qt::LeftButton);
+                after = running();
+            });
+            hand.start(0);
+            QTRY_VERIFY(before.has_value());
+            hand.stop();
+            shown = d.lblComStatus->text();
+            ready = d.isVisible() && button->isEnabled();
+            const QString cut = testsupport::cutShort(*d.lblComStatus);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        });
+        QVERIFY(before && after);
+        QVERIFY(*after == *before);
+        QCOMPARE(shown, said);
+        QVERIFY(ready);
+        const QString count = tool->txtWrRightCnt->text();
+        QTRY_VERIFY(tool->txtWrRightCnt->text() != count); // the memory tool writes on
+        press(tool->chkAutoWr);
+        QCOMPARE(tool->imgComOk->toolTip(), QString::fromUtf8("通信成功"));
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
     }
 
     // The radio's firmware is older than the program's built-in version:
