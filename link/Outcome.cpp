@@ -101,6 +101,22 @@ void TellNotice(const std::string& panel, const std::string& notice) {
     platform::host<PortPanelHost>().LinkFailureShown(panel, notice);
 }
 
+std::optional<RoadFailure> FirmwareNotice(const WriteFirmware& firmware) {
+    const std::string model = std::to_string(firmware.model);
+    switch (firmware.outcome) {
+    case WriteFirmware::Updated:
+        return RoadFailure{app::text(app::TextKey::FirmwareUpdated, model),
+                           app::text(app::TextKey::FirmwareUpdatedShort)};
+    case WriteFirmware::NoBuiltInVersion: {
+        const std::string notice = app::text(app::TextKey::NoBuiltInFirmware, model);
+        return RoadFailure{notice, notice};
+    }
+    case WriteFirmware::NotUpdated:
+        break;
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // The start of an operation: nothing of an earlier operation's failure may

@@ -10,8 +10,10 @@
 // program is incomplete and must be written again before it is switched off.
 #include "app/ErrorReporter.h"
 #include "link/LinkState.h"
+#include "link/RadioRoads.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace radiolink {
@@ -33,6 +35,12 @@ RoadFailure DescribeFailure(const LinkState& s, const LinkTask& task, const app:
 // Panel 1 after a good page write that has something to keep in sight (the
 // serial-number list used up): `panel` there, `notice` as its tip.
 void TellNotice(const std::string& panel, const std::string& notice);
+
+// What a good write did about the radio's firmware, `panel` for status
+// panel 1: the update to the model's built-in version, or an update asked
+// for a model without one (no shorter word for the panel). Nothing when no
+// update was asked or needed.
+std::optional<RoadFailure> FirmwareNotice(const WriteFirmware& firmware);
 
 // An operation of a window from start to end; work's result is RunTask's
 // (false: the link refused the work). At its start its account starts

@@ -270,18 +270,17 @@ void frmCommun::cmdWrite_Click() {
     runRoad(cmdWrite, 0, true, [] {
         const CommunWriteResult written = CommunWrite(linkState(), radiolink::firmware(), model::state());
         Said said;
-        const std::string model = std::to_string(written.firmware.model);
-        // An update and the list used up stay in sight once the dialog has gone.
+        // An update and the list used up stay in sight once the dialog has
+        // gone; an update it could not do changed nothing in the radio and
+        // is told here only.
         const auto keep = [&said](const std::string& notice, const std::string& panel) {
             said.notice += " - " + notice;
             if (panel.empty()) return;
             said.panel += (said.panel.empty() ? "" : " - ") + panel;
         };
-        if (written.firmware.outcome == WriteFirmware::NoBuiltInVersion)
-            keep(app::text(app::TextKey::NoBuiltInFirmware, model), {});
-        if (written.firmware.outcome == WriteFirmware::Updated)
-            keep(app::text(app::TextKey::FirmwareUpdated, model),
-                 app::text(app::TextKey::FirmwareUpdatedShort));
+        if (const std::optional<RoadFailure> firmware = FirmwareNotice(written.firmware))
+            keep(firmware->notice,
+                 written.firmware.outcome == WriteFirmware::Updated ? firmware->panel : std::string());
         if (written.serial == SerialStep::UsedUp)
             keep(app::text(app::TextKey::SerialListUsedUp), app::text(app::TextKey::SerialListUsedUpShort));
         if (!said.notice.empty()) said.notice = app::text(kTextWriteSuccessful) + said.notice;

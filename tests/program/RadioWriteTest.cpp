@@ -8,6 +8,7 @@
 // virtual clock that drives the radio.
 #include "channels/ui/SettingsControls.h"
 #include "charcode/HanZi.h"
+#include "flashtool/ui/frmFlashSoft.h"
 #include "flashtool/ui/frmMain.h"
 #include "link/LinkState.h"
 #include "link/Outcome.h"
@@ -406,6 +407,29 @@ class RadioWriteTest : public QObject {
         QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
     }
 
+    // A radio of a model without a built-in version, and the firmware
+    // window's 写入选择的软件版本 ticked: the alignment window's write asks
+    // for an update it cannot do, and says so in status panel 1.
+    void theAlignmentWriteTellsThereIsNoBuiltInVersion() {
+        start(3);
+        radio->setIdentity({0x09, 0x2C, 0x14, 0x68, 0x65}, 100);
+        road("mnuWriteFre", [](frmCommun& d) { tickUpdateBox(d); });
+        align::ui::frmAdjMode* adjMode = openAlignmentWindow(*program);
+        QVERIFY(adjMode);
+        pressWithCode(adjMode->cmdSoft, std::string(align::codes::kAlignment) + align::codes::kSoftWord);
+        flashtool::ui::frmFlashSoft* firmwareWindow = flashtool::ui::frmFlashSoft::existing();
+        QVERIFY(firmwareWindow);
+        press(firmwareWindow->chkWrSelectSoftVer);
+        press(adjMode->optRwSort[3]);
+        press(adjMode->cmdWrite);
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
+        QCOMPARE(radio->countOf(0x33), 0);
+        const QString said = QStringLiteral("No built-in firmware for model 100, firmware not updated");
+        QCOMPARE(noticePanel().text(), said);
+        QCOMPARE(noticePanel().toolTip(), said);
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
+    }
+
     // Every way a firmware update is broken among the radio's program pages
     // (a radio that falls silent, the stop box, a line that goes) says the
     // program is incomplete and must be written again before the radio is
@@ -490,8 +514,9 @@ class RadioWriteTest : public QObject {
 
     // What status panel 1 keeps of a write that sent the radio's program
     // shows whole at the main window's start size in each language: every
-    // reason of a cut, the alignment window's stop among them, and the
-    // update done, also beside the serial-number list used up.
+    // reason of a cut, the alignment window's stop among them, the update
+    // done, also beside the serial-number list used up, and the alignment
+    // window's update wanted without a built-in version.
     void theStatusPanelHoldsWhatAFirmwareWriteLeaves_data() { testsupport::languageRows(); }
     void theStatusPanelHoldsWhatAFirmwareWriteLeaves() {
         QFETCH(int, lang);
@@ -500,7 +525,8 @@ class RadioWriteTest : public QObject {
         link->WritePagesSent = link->ProgramPagesSent = true;
         std::vector<std::string> panels = {app::text(app::TextKey::FirmwareUpdatedShort),
                                            app::text(app::TextKey::FirmwareUpdatedShort) + " - " +
-                                               app::text(app::TextKey::SerialListUsedUpShort)};
+                                               app::text(app::TextKey::SerialListUsedUpShort),
+                                           app::text(app::TextKey::NoBuiltInFirmware, "125")};
         using radiolink::FailWhy;
         for (FailWhy why : {FailWhy::NoAnswer, FailWhy::WrongAnswer, FailWhy::LineClosed, FailWhy::Stopped,
                             FailWhy::None}) {
