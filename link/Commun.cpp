@@ -6,10 +6,6 @@
 
 namespace radiolink {
 
-RoadFailure DescribeRoadFailure(const LinkState& s, bool write, const app::Caught* thrown) {
-    return DescribeFailure(s, write ? PageWriteTask() : ReadTask(), thrown);
-}
-
 void CommunRead(LinkState& s, model::ModelState& m) {
     ReadRadio(s, m.IicDat);
     model::SoftDisplay(m);

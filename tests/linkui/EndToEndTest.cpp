@@ -12,9 +12,9 @@
 #include "charcode/HanZi.h"
 #include "flashtool/ToolState.h"
 #include "flashtool/ToolWindowLogic.h"
-#include "link/Commun.h"
 #include "link/FirmwareTable.h"
 #include "link/LinkState.h"
+#include "link/Outcome.h"
 #include "link/ui/LinkWindows.h"
 #include "link/ui/frmCommun.h"
 #include "link/ui/frmToolCom.h"
@@ -560,11 +560,11 @@ class EndToEndTest : public QObject {
             for (bool write : {false, true}) {
                 link->ComFailWhy = why;
                 link->WritePagesSent = write && why != FailWhy::PortNotOpened;
-                accounts.push_back(DescribeRoadFailure(*link, write));
+                accounts.push_back(DescribeFailure(*link, write ? PageWriteTask() : ReadTask()));
             }
         const UnknownModel unknown(255);
         const app::Caught unknownThrown{&unknown};
-        accounts.push_back(DescribeRoadFailure(*link, true, &unknownThrown));
+        accounts.push_back(DescribeFailure(*link, PageWriteTask(), &unknownThrown));
         for (const RoadFailure& f : accounts) {
             main.LinkFailureShown(f.panel, f.notice);
             QCoreApplication::processEvents(); // the status bar lays its panels out again
