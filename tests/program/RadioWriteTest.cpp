@@ -363,6 +363,9 @@ class RadioWriteTest : public QObject {
         QTest::newRow("chs") << 1 << QString::fromUtf8("正在写电台软件...")
                              << QString::fromUtf8("写入成功 - 电台软件已升级为机型 101 的内置版本")
                              << QString::fromUtf8("软件已升级");
+        QTest::newRow("cht") << 2 << QString::fromUtf8("正在寫電台軟體...")
+                             << QString::fromUtf8("寫入成功 - 電台軟體已升級為機型 101 的內建版本")
+                             << QString::fromUtf8("軟體已升級");
     }
     void aFirmwareUpdateIsTold() {
         QFETCH(int, lang);
