@@ -156,11 +156,11 @@ radiolink::WriteFirmware AdjWriteRadio(radiolink::LinkState& link, radiolink::Fi
         result = radiolink::WriteRadio(link, fw, m.IicDat);
         return true;
     });
-    // The window has no message of its own: a new program in the radio is
-    // kept in sight in status panel 1, as the read/write dialog's write does.
-    if (link.ComFail == 0 && result.outcome == radiolink::WriteFirmware::Updated)
-        radiolink::TellNotice(link, app::text(app::TextKey::FirmwareUpdatedShort),
-                              app::text(app::TextKey::FirmwareUpdated, std::to_string(result.model)));
+    // The window has no message of its own: what became of the firmware is
+    // told in status panel 1.
+    if (link.ComFail == 0)
+        if (const std::optional<radiolink::RoadFailure> firmware = radiolink::FirmwareNotice(result))
+            radiolink::TellNotice(firmware->panel, firmware->notice);
     return result;
 }
 

@@ -6,12 +6,7 @@
 
 namespace radiolink {
 
-RoadFailure DescribeRoadFailure(const LinkState& s, bool write, const app::Caught* thrown) {
-    return DescribeFailure(s, write ? PageWriteTask() : ReadTask(), thrown);
-}
-
 void CommunRead(LinkState& s, model::ModelState& m) {
-    BeginTask(s);
     ReadRadio(s, m.IicDat);
     model::SoftDisplay(m);
 }
@@ -33,7 +28,6 @@ void SetWriteFixedBytes(model::Image& image) {
 }
 
 CommunWriteResult CommunWrite(LinkState& s, FirmwareState& fw, model::ModelState& m) {
-    BeginTask(s);
     model::ChInfoToIicDat(m);
     SetWriteFixedBytes(m.IicDat);
     SerialNumberList& list = platform::host<SerialNumberList>();

@@ -3,10 +3,8 @@
 // the road of the radio read or write, with what the channel window shows
 // after a read and the serial number after a good write. The window
 // (frmCommun) keeps the buttons, the busy light and the waits.
-#include "app/ErrorReporter.h"
 #include "link/FirmwareTable.h"
 #include "link/LinkState.h"
-#include "link/Outcome.h"
 #include "link/RadioRoads.h"
 #include "model/Model.h"
 #include "platform/Host.h"
@@ -40,10 +38,6 @@ struct CommunWriteResult {
     WriteFirmware firmware;
     SerialStep serial = SerialStep::None;
 };
-
-// Why a read or write of the dialog failed (link/Outcome.h), with
-// "Read Failed" or "Write Fail" as what failed.
-RoadFailure DescribeRoadFailure(const LinkState& s, bool write, const app::Caught* thrown = nullptr);
 
 // Reads the frequency page set and shows the image in the channel window,
 // also after a failed read (which leaves the image as it was).

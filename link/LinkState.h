@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,22 @@ using platform::Flag;
 // wrong (a byte, a sum, cut short), the line went (a pulled cable, an I/O
 // error), the port would not open (ComPortWhy says why), the user stopped.
 enum class FailWhy { None, NoAnswer, WrongAnswer, LineClosed, PortNotOpened, Stopped };
+
+// A failure's account (radiolink::DescribeFailure): `notice` whole (the
+// read/write dialog's, the tool window's status), `panel` the short one for
+// status panel 1.
+struct RoadFailure {
+    std::string notice;
+    std::string panel;
+};
+
+// A page write cut after it sent the radio a page: its account, and the
+// warning in it of what the radio now holds (part of the new data, or an
+// incomplete program), which another operation's failure carries too.
+struct CutWrite {
+    RoadFailure account;
+    RoadFailure warning;
+};
 
 struct LinkState {
     // The engine: tokens of the current script, the exchange being run,
@@ -68,8 +85,9 @@ struct LinkState {
     std::int16_t ComPercent = 0;   // 0-100
     bool WritePagesSent = false;   // the last flash write sent the radio a page
     bool ProgramPagesSent = false; // ... and among them a page of its program (7-49)
-    // Status panel 1 tells of a write cut short (radiolink::TellEnding).
-    bool PanelWarnsPartialWrite = false;
+    // Status panel 1 keeps a page write cut short in sight until a page
+    // write succeeds (radiolink::RunTask).
+    std::optional<CutWrite> PanelKeepsCutWrite;
     std::array<std::uint8_t, 256> InRamDat{};
     std::array<std::uint8_t, 2816> ExtRamDat{};
 

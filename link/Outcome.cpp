@@ -35,6 +35,26 @@ void showToolStatus(LinkState& s, const std::string& text, StatusMark mark) {
     ToolWindowChanged(s);
 }
 
+// What a page write cut after it sent a page leaves in the radio: a radio
+// whose program went only in part may not start again once it is switched
+// off.
+std::optional<RoadFailure> cutWriteWarning(const LinkState& s, const LinkTask& task) {
+    if (!task.pageWrite) return std::nullopt;
+    if (s.ProgramPagesSent)
+        return RoadFailure{app::text(app::TextKey::LinkProgramIncomplete),
+                           app::text(app::TextKey::LinkProgramIncompleteShort)};
+    if (s.WritePagesSent)
+        return RoadFailure{app::text(app::TextKey::LinkPartWritten),
+                           app::text(app::TextKey::LinkPartWrittenShort)};
+    return std::nullopt;
+}
+
+RoadFailure withWarning(RoadFailure f, const RoadFailure& warning) {
+    f.notice += "\n" + warning.notice;
+    f.panel += warning.panel;
+    return f;
+}
+
 } // namespace
 
 LinkTask ReadTask() {
@@ -73,54 +93,80 @@ RoadFailure DescribeFailure(const LinkState& s, const LinkTask& task, const app:
         f.notice += join + reason + detail;
         f.panel += join + reason;
     }
-    // A radio whose program went only in part may not start again once it
-    // is switched off.
-    if (task.pageWrite && s.ProgramPagesSent) {
-        f.notice += "\n" + app::text(app::TextKey::LinkProgramIncomplete);
-        f.panel += app::text(app::TextKey::LinkProgramIncompleteShort);
-    } else if (task.pageWrite && s.WritePagesSent) {
-        f.notice += "\n" + app::text(app::TextKey::LinkPartWritten);
-        f.panel += app::text(app::TextKey::LinkPartWrittenShort);
-    }
+    if (const std::optional<RoadFailure> warning = cutWriteWarning(s, task)) return withWarning(f, *warning);
     return f;
 }
 
+void TellNotice(const std::string& panel, const std::string& notice) {
+    platform::host<PortPanelHost>().LinkFailureShown(panel, notice);
+}
+
+std::optional<RoadFailure> FirmwareNotice(const WriteFirmware& firmware) {
+    const std::string model = std::to_string(firmware.model);
+    switch (firmware.outcome) {
+    case WriteFirmware::Updated:
+        return RoadFailure{app::text(app::TextKey::FirmwareUpdated, model),
+                           app::text(app::TextKey::FirmwareUpdatedShort)};
+    case WriteFirmware::NoBuiltInVersion: {
+        const std::string notice = app::text(app::TextKey::NoBuiltInFirmware, model);
+        return RoadFailure{notice, notice};
+    }
+    case WriteFirmware::NotUpdated:
+        break;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The start of an operation: nothing of an earlier operation's failure may
+// stand as its reason.
 void BeginTask(LinkState& s) {
-    // Nothing of an earlier operation's failure may stand as its reason.
     s.ComFailWhy = FailWhy::None;
     s.WritePagesSent = s.ProgramPagesSent = false;
     showToolStatus(s, app::text(app::kTextCommunicating), StatusMark::None);
 }
 
+// The end of an operation: the failure's account, "" after a success.
 std::string TellEnding(LinkState& s, const LinkTask& task, const app::Caught* thrown) {
     PortPanelHost& panel = platform::host<PortPanelHost>();
-    if (!thrown && s.ComFail != -1) {
-        if (!s.PanelWarnsPartialWrite || task.pageWrite) {
-            s.PanelWarnsPartialWrite = false;
-            panel.LinkFailureShown(std::string(), std::string());
-        }
+    const bool failed = thrown || s.ComFail == -1;
+    std::optional<RoadFailure> f;
+    if (failed) f = DescribeFailure(s, task, thrown);
+    // Only a page write changes what the radio holds, and so what panel 1
+    // keeps of a write cut short: a read after it completes nothing.
+    std::optional<CutWrite>& kept = s.PanelKeepsCutWrite;
+    if (task.pageWrite) {
+        kept.reset();
+        if (const std::optional<RoadFailure> warning = failed ? cutWriteWarning(s, task) : std::nullopt)
+            kept = CutWrite{*f, *warning};
+    }
+    if (!f) {
+        panel.LinkFailureShown(kept ? kept->account.panel : std::string(),
+                               kept ? kept->account.notice : std::string());
         return {};
     }
-    const RoadFailure f = DescribeFailure(s, task, thrown);
-    showToolStatus(s, f.notice, StatusMark::Failure);
-    s.PanelWarnsPartialWrite = task.pageWrite && s.WritePagesSent;
-    panel.LinkFailureShown(f.panel, f.notice);
-    return f.notice;
+    showToolStatus(s, f->notice, StatusMark::Failure);
+    const RoadFailure shown = kept && !task.pageWrite ? withWarning(*f, kept->warning) : *f;
+    panel.LinkFailureShown(shown.panel, shown.notice);
+    return f->notice;
 }
 
-void TellNotice(LinkState& s, const std::string& panel, const std::string& notice) {
-    s.PanelWarnsPartialWrite = false;
-    platform::host<PortPanelHost>().LinkFailureShown(panel, notice);
-}
+} // namespace
 
-bool RunTask(LinkState& s, const LinkTask& task, const std::function<bool()>& work) {
-    // Refused, the work says so its own way, and another operation's account stands.
-    if (LinkRefuses(s)) return work();
+bool RunTask(LinkState& s, const LinkTask& task, const std::function<bool()>& work, std::string* told) {
+    // Another operation's account stands, and its image: the work may
+    // change the image before the link refuses it.
+    if (LinkRefuses(s)) return false;
     BeginTask(s);
+    const auto tell = [&](const app::Caught* thrown) {
+        const std::string account = TellEnding(s, task, thrown);
+        if (told) *told = account;
+    };
     const auto failed = [&](const std::exception* e) {
         s.ComFail = -1;
         const app::Caught caught{e};
-        TellEnding(s, task, &caught);
+        tell(&caught);
     };
     bool ran = false;
     try {
@@ -135,7 +181,7 @@ bool RunTask(LinkState& s, const LinkTask& task, const std::function<bool()>& wo
         failed(nullptr);
         throw;
     }
-    if (ran) TellEnding(s, task);
+    if (ran) tell(nullptr);
     return ran;
 }
 

@@ -10,8 +10,10 @@
 // program is incomplete and must be written again before it is switched off.
 #include "app/ErrorReporter.h"
 #include "link/LinkState.h"
+#include "link/RadioRoads.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace radiolink {
@@ -25,38 +27,37 @@ LinkTask ReadTask();      // a page or RAM read, a radio read
 LinkTask PageWriteTask(); // a page write, a radio write
 LinkTask RamWriteTask();
 
-// A failure's account: `notice` whole (the read/write dialog's, the tool
-// window's status), `panel` the short one for status panel 1. thrown: what
-// the operation threw, if it threw (its reason is told only for an unknown
-// model; anything else thrown leaves the line no reason).
-struct RoadFailure {
-    std::string notice;
-    std::string panel;
-};
+// A failure's account (link/LinkState.h). thrown: what the operation
+// threw, if it threw (its reason is told only for an unknown model;
+// anything else thrown leaves the line no reason).
 RoadFailure DescribeFailure(const LinkState& s, const LinkTask& task, const app::Caught* thrown = nullptr);
 
-// The start of an operation: its account starts afresh, and the tool
-// window's status drops the last outcome and its mark at once and says the
-// link is at work.
-void BeginTask(LinkState& s);
-
-// The end of an operation, by ComFail (or what it threw). A failure: its
-// account in the tool window's status with the failure mark, and in panel
-// 1 with the whole account as the panel's tip; the account is returned. A
-// success takes a failure out of panel 1, but the word that a write was cut
-// short stays there until a page write succeeds; "" is returned.
-std::string TellEnding(LinkState& s, const LinkTask& task, const app::Caught* thrown = nullptr);
-
-// Panel 1 after a good operation that has something to keep in sight (the
+// Panel 1 after a good page write that has something to keep in sight (the
 // serial-number list used up): `panel` there, `notice` as its tip.
-void TellNotice(LinkState& s, const std::string& panel, const std::string& notice);
+void TellNotice(const std::string& panel, const std::string& notice);
 
-// An operation of a window from start to end: BeginTask, work, TellEnding;
-// work's result is RunTask's (false: the link refused the work). While
-// another operation holds the link, work runs alone, refused as the link
-// refuses it, and nothing is told. A write that stopped at a radio of an
-// unknown model is told like any failure; anything else thrown is told,
-// then passed on.
-bool RunTask(LinkState& s, const LinkTask& task, const std::function<bool()>& work);
+// What a good write did about the radio's firmware, `panel` for status
+// panel 1: the update to the model's built-in version, or an update asked
+// for a model without one (no shorter word for the panel). Nothing when no
+// update was asked or needed.
+std::optional<RoadFailure> FirmwareNotice(const WriteFirmware& firmware);
+
+// An operation of a window from start to end; work's result is RunTask's
+// (false: the link refused the work). At its start its account starts
+// afresh, and the tool window's status drops the last outcome and its mark
+// at once and says the link is at work. At its end, by ComFail (or what it
+// threw), a failure's account goes to the tool window's status with the
+// failure mark, and to panel 1 with the whole account as the panel's tip;
+// a success takes a failure out of panel 1. A page write cut after it sent
+// a page stays in panel 1 until a page write succeeds: a later operation's
+// failure carries its warning, a later success shows it again
+// (PanelKeepsCutWrite). While another operation holds the link the work
+// does not run: false, nothing told, nothing of that operation's account
+// and nothing the work would prepare changed. A write that stopped at a
+// radio of an unknown model is told like any failure; anything else thrown
+// is told, then passed on. `told`, if given, gets the failure's account
+// ("" after a success), also before a throw is passed on.
+bool RunTask(LinkState& s, const LinkTask& task, const std::function<bool()>& work,
+             std::string* told = nullptr);
 
 } // namespace radiolink

@@ -218,31 +218,45 @@ void frmCommun::beginRoad(QPushButton* button, int waitMs) {
 
 void frmCommun::runRoad(QPushButton* button, int waitMs, bool write, const std::function<Said()>& work) {
     LinkState& s = linkState();
-    const LinkTask task = write ? PageWriteTask() : ReadTask();
     std::string notice;
-    // The road's failure is told in the dialog and the status panel, not reported.
-    const auto failed = [&](const app::Caught& c) {
-        s.ComFail = -1;
-        notice = TellEnding(s, task, &c);
+    bool refused = false;
+    bool threw = true;
+    const auto pause = [&s](int ms) {
+        DelayNms(s, ms);
+        platform::clock().sleepMs(ms);
+    };
+    // The road's failure is told here and in the status panel, not reported;
+    // one that threw is given longer to be read.
+    const auto failed = [&](const app::Caught&) {
         SetStatus(notice);
-        DelayNms(s, 750);
-        platform::clock().sleepMs(750);
+        pause(750);
     };
     app::Guarded(app::Unreported, failed, [&] {
-        beginRoad(button, waitMs);
-        const Said said = work();
-        notice = TellEnding(s, task);
+        Said said;
+        const auto road = [&] {
+            beginRoad(button, waitMs);
+            said = work();
+            threw = false;
+            return true;
+        };
+        refused = !RunTask(s, write ? PageWriteTask() : ReadTask(), road, &notice);
+        if (refused) return;
         if (notice.empty() && !said.notice.empty()) {
             notice = said.notice;
-            if (!said.panel.empty()) TellNotice(s, said.panel, said.notice);
+            if (!said.panel.empty()) TellNotice(said.panel, said.notice);
         }
         if (!notice.empty()) SetStatus(notice);
-        DelayNms(s, 250);
-        platform::clock().sleepMs(250);
+        pause(threw ? 750 : 250);
     });
-    // Whatever happened, the road ends: the dialog is free again.
-    app::Guarded(write ? "frmCommun->cmdWrite_Click" : "frmCommun->cmdRead_Click",
-                 [&] { endRoad(button, notice); });
+    app::Guarded(write ? "frmCommun->cmdWrite_Click" : "frmCommun->cmdRead_Click", [&] {
+        // Whatever happened, the road ends: the dialog is free again.
+        if (!refused) return endRoad(button, notice);
+        // Another window's operation holds the link: the dialog says the
+        // link is at work, as the main window does when it refuses for a
+        // busy link, and stays, its button ready for when the link is free.
+        tmrNotice.stop();
+        SetStatus(app::text(app::kTextCommunicating));
+    });
 }
 
 void frmCommun::cmdRead_Click() {
@@ -256,18 +270,17 @@ void frmCommun::cmdWrite_Click() {
     runRoad(cmdWrite, 0, true, [] {
         const CommunWriteResult written = CommunWrite(linkState(), radiolink::firmware(), model::state());
         Said said;
-        const std::string model = std::to_string(written.firmware.model);
-        // An update and the list used up stay in sight once the dialog has gone.
+        // An update and the list used up stay in sight once the dialog has
+        // gone; an update it could not do changed nothing in the radio and
+        // is told here only.
         const auto keep = [&said](const std::string& notice, const std::string& panel) {
             said.notice += " - " + notice;
             if (panel.empty()) return;
             said.panel += (said.panel.empty() ? "" : " - ") + panel;
         };
-        if (written.firmware.outcome == WriteFirmware::NoBuiltInVersion)
-            keep(app::text(app::TextKey::NoBuiltInFirmware, model), {});
-        if (written.firmware.outcome == WriteFirmware::Updated)
-            keep(app::text(app::TextKey::FirmwareUpdated, model),
-                 app::text(app::TextKey::FirmwareUpdatedShort));
+        if (const std::optional<RoadFailure> firmware = FirmwareNotice(written.firmware))
+            keep(firmware->notice,
+                 written.firmware.outcome == WriteFirmware::Updated ? firmware->panel : std::string());
         if (written.serial == SerialStep::UsedUp)
             keep(app::text(app::TextKey::SerialListUsedUp), app::text(app::TextKey::SerialListUsedUpShort));
         if (!said.notice.empty()) said.notice = app::text(kTextWriteSuccessful) + said.notice;

@@ -72,8 +72,9 @@ class frmCommun : public QDialog {
         std::string panel;
     };
     // A road: busy, the work, the closing wait; a failure shows why, here
-    // and in the main window's status panel (radiolink::TellEnding). Then
-    // idle again.
+    // and in the main window's status panel (radiolink::RunTask). Then idle
+    // again. Refused while another window's operation holds the link: none
+    // of it runs, and the status says the link is at work.
     void runRoad(QPushButton* button, int waitMs, bool write, const std::function<Said()>& work);
     // Back to idle; hides at once, or after NoticeMs showing notice.
     void endRoad(QPushButton* button, const std::string& notice);

@@ -3,7 +3,7 @@
 // checks it for the radio's faults), the user's stop, whether a write sent
 // the radio a page, and the read/write dialog's account of a failed road.
 #include "app/FaceText.h"
-#include "link/Commun.h"
+#include "link/Outcome.h"
 #include "link/RadioRoads.h"
 #include "tests/link/TransferFixture.h"
 
@@ -88,7 +88,7 @@ TEST_F(FailReasonTest, TheRoadsAccountOfAFailure) {
         s.WritePagesSent = a.pagesSent;
         s.ComPortNo = 12;
         s.ComPortWhy[12] = app::text(app::TextKey::PortNoDevice, "/dev/ttyACM3");
-        const RoadFailure f = DescribeRoadFailure(s, a.write);
+        const RoadFailure f = DescribeFailure(s, a.write ? PageWriteTask() : ReadTask());
         EXPECT_EQ(f.notice, a.notice);
         EXPECT_EQ(f.panel, a.panel);
     }
@@ -101,11 +101,11 @@ TEST_F(FailReasonTest, ARoadStoppedByAnErrorSaysWhatItKnows) {
     s.WritePagesSent = false;
     const UnknownModel unknown(99);
     const app::Caught unknownThrown{&unknown};
-    EXPECT_EQ(DescribeRoadFailure(s, true, &unknownThrown).notice, "Write Fail: unknown model 99");
-    EXPECT_EQ(DescribeRoadFailure(s, true, &unknownThrown).panel, "Write Fail: unknown model 99");
+    EXPECT_EQ(DescribeFailure(s, PageWriteTask(), &unknownThrown).notice, "Write Fail: unknown model 99");
+    EXPECT_EQ(DescribeFailure(s, PageWriteTask(), &unknownThrown).panel, "Write Fail: unknown model 99");
     const std::runtime_error other("a table overflowed");
     const app::Caught otherThrown{&other};
-    EXPECT_EQ(DescribeRoadFailure(s, false, &otherThrown).notice, "Read Failed");
+    EXPECT_EQ(DescribeFailure(s, ReadTask(), &otherThrown).notice, "Read Failed");
 }
 
 // A write that sent the radio a page of its program (7-49) and was then cut,
@@ -153,11 +153,11 @@ TEST_F(FailReasonTest, AWriteCutAfterAProgramPageSaysTheProgramIsIncomplete) {
     for (const Told& t : told) {
         app::shell().LangIndex = static_cast<std::int16_t>(t.lang);
         app::InitFaceText(app::shell());
-        const RoadFailure f = DescribeRoadFailure(s, true);
+        const RoadFailure f = DescribeFailure(s, PageWriteTask());
         EXPECT_EQ(f.notice, t.notice);
         EXPECT_EQ(f.panel, t.panel);
         // A read, which writes nothing, has nothing of it to say.
-        EXPECT_EQ(DescribeRoadFailure(s, false).notice.find('\n'), std::string::npos);
+        EXPECT_EQ(DescribeFailure(s, ReadTask()).notice.find('\n'), std::string::npos);
     }
 }
 

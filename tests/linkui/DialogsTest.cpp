@@ -3,9 +3,9 @@
 #include "app/FaceText.h"
 #include "app/Settings.h"
 #include "app/Shell.h"
-#include "link/Commun.h"
 #include "link/LinkState.h"
 #include "link/LinkTexts.h"
+#include "link/Outcome.h"
 #include "link/PortChoice.h"
 #include "link/ui/LinkWindows.h"
 #include "link/ui/frmCommun.h"
@@ -109,11 +109,11 @@ std::vector<std::string> communStatusTexts() {
         for (bool write : {false, true}) {
             link->ComFailWhy = why;
             link->WritePagesSent = write && why != FailWhy::PortNotOpened;
-            texts.push_back(DescribeRoadFailure(*link, write).notice);
+            texts.push_back(DescribeFailure(*link, write ? PageWriteTask() : ReadTask()).notice);
         }
     const radiolink::UnknownModel unknown(255);
     const app::Caught unknownThrown{&unknown};
-    texts.push_back(DescribeRoadFailure(*link, true, &unknownThrown).notice);
+    texts.push_back(DescribeFailure(*link, PageWriteTask(), &unknownThrown).notice);
     return texts;
 }
 

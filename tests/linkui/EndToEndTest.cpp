@@ -12,9 +12,9 @@
 #include "charcode/HanZi.h"
 #include "flashtool/ToolState.h"
 #include "flashtool/ToolWindowLogic.h"
-#include "link/Commun.h"
 #include "link/FirmwareTable.h"
 #include "link/LinkState.h"
+#include "link/Outcome.h"
 #include "link/ui/LinkWindows.h"
 #include "link/ui/frmCommun.h"
 #include "link/ui/frmToolCom.h"
@@ -28,17 +28,20 @@
 #include "tests/linkui/LinkUiSupport.h"
 #include "tests/support/FreshStart.h"
 #include "tests/support/LanguageRows.h"
+#include "tests/support/QuickClicks.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/ShownWhole.h"
 #include "tests/support/TempHome.h"
 #include "tests/support/VirtualClock.h"
 #include "tools/radiosim/Radio.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <functional>
@@ -145,6 +148,17 @@ class EndToEndTest : public QObject {
         return channelWindow().channelPage().vsfgGridCh->displayText(row, col);
     }
     static void press(frmCommun& d) { (d.cmdRead->isHidden() ? d.cmdWrite : d.cmdRead)->click(); }
+    // A click on a control of a settings page, its tab clicked first to
+    // bring the page to the front.
+    static void clickSetting(QAbstractButton* control) {
+        QTabWidget& tabs = *channelWindow().sstabSetMode;
+        int page = 0;
+        while (page < tabs.count() && !tabs.widget(page)->isAncestorOf(control)) ++page;
+        QVERIFY(page < tabs.count());
+        testsupport::clickTab(tabs, page);
+        QVERIFY(control->isVisible() && control->isEnabled());
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
     // Status panel 1 of the main window, with its tip.
     static QLabel& noticePanel() {
         return *shell::mdifrmMain::instance().findChild<QLabel*>(QStringLiteral("statusNotice"));
@@ -447,9 +461,9 @@ class EndToEndTest : public QObject {
         channels::SettingsControls& c = channelWindow().settings();
         home->write("numbers.ini", "[SerialNo]\n1=SN-A0001\n2=SN-A0002\n3=SN-A0003\n");
         dialogs->files.push_back(home->file("numbers.ini"));
-        c.cmdImportSeq->click();
+        clickSetting(c.cmdImportSeq);
         QCOMPARE(c.cboImportSeq->count(), 3);
-        c.chkAutoNextSn->click();
+        clickSetting(c.chkAutoNextSn);
         QVERIFY(c.chkAutoNextSn->isChecked());
         std::vector<std::string> radios; // message line 1 as each radio holds it
         std::vector<QString> said;       // what the dialog said when each write had ended
@@ -482,8 +496,8 @@ class EndToEndTest : public QObject {
         channels::SettingsControls& c = channelWindow().settings();
         home->write("numbers.ini", "[SerialNo]\n1=SN-A0001\n");
         dialogs->files.push_back(home->file("numbers.ini"));
-        c.cmdImportSeq->click();
-        c.chkAutoNextSn->click();
+        clickSetting(c.cmdImportSeq);
+        clickSetting(c.chkAutoNextSn);
         const QString said = roadSaying("mnuWriteFre");
         QCOMPARE(said, QStringLiteral("Write Successful - Serial number list used up: the next radio gets no "
                                       "serial number. Import a new list."));
@@ -560,11 +574,11 @@ class EndToEndTest : public QObject {
             for (bool write : {false, true}) {
                 link->ComFailWhy = why;
                 link->WritePagesSent = write && why != FailWhy::PortNotOpened;
-                accounts.push_back(DescribeRoadFailure(*link, write));
+                accounts.push_back(DescribeFailure(*link, write ? PageWriteTask() : ReadTask()));
             }
         const UnknownModel unknown(255);
         const app::Caught unknownThrown{&unknown};
-        accounts.push_back(DescribeRoadFailure(*link, true, &unknownThrown));
+        accounts.push_back(DescribeFailure(*link, PageWriteTask(), &unknownThrown));
         for (const RoadFailure& f : accounts) {
             main.LinkFailureShown(f.panel, f.notice);
             QCoreApplication::processEvents(); // the status bar lays its panels out again

@@ -5,8 +5,8 @@
 // TAVORIN_SCREENSHOTS names the folder.
 #include "app/FaceText.h"
 #include "app/Shell.h"
-#include "link/Commun.h"
 #include "link/LinkTexts.h"
+#include "link/Outcome.h"
 #include "link/ui/LinkWindows.h"
 #include "link/ui/frmCommun.h"
 #include "link/ui/frmToolCom.h"
@@ -90,7 +90,7 @@ class LinkScreenshots : public QObject {
         LinkState& s = linkState();
         s.ComFailWhy = FailWhy::LineClosed;
         s.WritePagesSent = true;
-        d.SetStatus(failed ? DescribeRoadFailure(s, true).notice
+        d.SetStatus(failed ? DescribeFailure(s, PageWriteTask()).notice
                            : app::text(kTextWriteSuccessful) + " - " +
                                  app::text(app::TextKey::SerialListUsedUp));
         testsupport::saveShown(d, QStringLiteral("frmCommun-%1").arg(QTest::currentDataTag()));

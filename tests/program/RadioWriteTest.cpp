@@ -8,6 +8,7 @@
 // virtual clock that drives the radio.
 #include "channels/ui/SettingsControls.h"
 #include "charcode/HanZi.h"
+#include "flashtool/ui/frmFlashSoft.h"
 #include "flashtool/ui/frmMain.h"
 #include "link/LinkState.h"
 #include "link/Outcome.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <optional>
 
 using namespace programtest;
 using radiolink::ui::frmCommun;
@@ -276,6 +278,74 @@ class RadioWriteTest : public QObject {
         QCOMPARE(places[3], places[0]);
     }
 
+    // Write (or Read) pressed in the dialog while the memory tool window's
+    // automatic write holds the link is refused: that write goes on with its
+    // account and the image untouched, the dialog says the link is at work
+    // and stays open, its button ready for when the link is free.
+    void aPressWhileAnotherTransferHoldsTheLinkIsRefused_data() {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("eng, Write") << 3 << true << "Communicating,wait a minute";
+        QTest::newRow("chs, Write") << 1 << true << QString::fromUtf8("正在通信，请稍候");
+        QTest::newRow("cht, Read") << 2 << false << QString::fromUtf8("正在通信，請稍候");
+    }
+    void aPressWhileAnotherTransferHoldsTheLinkIsRefused() {
+        QFETCH(int, lang);
+        QFETCH(bool, write);
+        QFETCH(QString, said);
+        start(lang);
+        flashtool::ui::frmMain* tool = openFactoryWindows();
+        QVERIFY(tool);
+        press(tool->chkFlashPage[50]);
+        retype(tool->txtWrInterval, QStringLiteral("50"));
+        press(tool->chkAutoWr);
+        // What the running write has told and holds, in the windows and the link.
+        struct Running {
+            QString toolSaid, toolMark, panel;
+            radiolink::FailWhy why;
+            bool pagesSent;
+            model::Image image;
+            bool operator==(const Running&) const = default;
+        };
+        const auto running = [&] {
+            const radiolink::LinkState& s = radiolink::linkState();
+            return Running{tool->lblComStatus->text(), tool->imgComOk->toolTip(),
+                           noticePanel().text(),       s.ComFailWhy,
+                           s.WritePagesSent,           model::IicDat()};
+        };
+        std::optional<Running> before, after;
+        QString shown;
+        bool ready = false;
+        road(write ? "mnuWriteFre" : "mnuReadFre", [&](frmCommun& d) {
+            QPushButton* button = write ? d.cmdWrite : d.cmdRead;
+            QTimer hand; // the user's press once a page of the memory tool's write has gone
+            connect(&hand, &QTimer::timeout, [&] {
+                if (before || tool->cmdWriteFlash->isEnabled() || !radiolink::linkState().WritePagesSent)
+                    return;
+                before = running();
+                QTest::mouseClick(button, Qt::LeftButton);
+                after = running();
+            });
+            hand.start(0);
+            QTRY_VERIFY(before.has_value());
+            hand.stop();
+            shown = d.lblComStatus->text();
+            ready = d.isVisible() && button->isEnabled();
+            const QString cut = testsupport::cutShort(*d.lblComStatus);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        });
+        QVERIFY(before && after);
+        QVERIFY(*after == *before);
+        QCOMPARE(shown, said);
+        QVERIFY(ready);
+        const QString count = tool->txtWrRightCnt->text();
+        QTRY_VERIFY(tool->txtWrRightCnt->text() != count); // the memory tool writes on
+        press(tool->chkAutoWr);
+        QCOMPARE(tool->imgComOk->toolTip(), QString::fromUtf8("通信成功"));
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
+    }
+
     // The radio's firmware is older than the program's built-in version:
     // pages 7-49 go with the write. While they go the status says the
     // radio's firmware is being written; afterwards the dialog says it was
@@ -293,6 +363,9 @@ class RadioWriteTest : public QObject {
         QTest::newRow("chs") << 1 << QString::fromUtf8("正在写电台软件...")
                              << QString::fromUtf8("写入成功 - 电台软件已升级为机型 101 的内置版本")
                              << QString::fromUtf8("软件已升级");
+        QTest::newRow("cht") << 2 << QString::fromUtf8("正在寫電台軟體...")
+                             << QString::fromUtf8("寫入成功 - 電台軟體已升級為機型 101 的內建版本")
+                             << QString::fromUtf8("軟體已升級");
     }
     void aFirmwareUpdateIsTold() {
         QFETCH(int, lang);
@@ -334,6 +407,29 @@ class RadioWriteTest : public QObject {
         QCOMPARE(noticePanel().text(), QStringLiteral("Firmware updated"));
         QCOMPARE(noticePanel().toolTip(),
                  QStringLiteral("The radio's firmware was updated to the built-in version for model 101"));
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
+    }
+
+    // A radio of a model without a built-in version, and the firmware
+    // window's 写入选择的软件版本 ticked: the alignment window's write asks
+    // for an update it cannot do, and says so in status panel 1.
+    void theAlignmentWriteTellsThereIsNoBuiltInVersion() {
+        start(3);
+        radio->setIdentity({0x09, 0x2C, 0x14, 0x68, 0x65}, 100);
+        road("mnuWriteFre", [](frmCommun& d) { tickUpdateBox(d); });
+        align::ui::frmAdjMode* adjMode = openAlignmentWindow(*program);
+        QVERIFY(adjMode);
+        pressWithCode(adjMode->cmdSoft, std::string(align::codes::kAlignment) + align::codes::kSoftWord);
+        flashtool::ui::frmFlashSoft* firmwareWindow = flashtool::ui::frmFlashSoft::existing();
+        QVERIFY(firmwareWindow);
+        press(firmwareWindow->chkWrSelectSoftVer);
+        press(adjMode->optRwSort[3]);
+        press(adjMode->cmdWrite);
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
+        QCOMPARE(radio->countOf(0x33), 0);
+        const QString said = QStringLiteral("No built-in firmware for model 100, firmware not updated");
+        QCOMPARE(noticePanel().text(), said);
+        QCOMPARE(noticePanel().toolTip(), said);
         QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
     }
 
@@ -421,8 +517,9 @@ class RadioWriteTest : public QObject {
 
     // What status panel 1 keeps of a write that sent the radio's program
     // shows whole at the main window's start size in each language: every
-    // reason of a cut, the alignment window's stop among them, and the
-    // update done, also beside the serial-number list used up.
+    // reason of a cut, the alignment window's stop among them, the update
+    // done, also beside the serial-number list used up, and the alignment
+    // window's update wanted without a built-in version.
     void theStatusPanelHoldsWhatAFirmwareWriteLeaves_data() { testsupport::languageRows(); }
     void theStatusPanelHoldsWhatAFirmwareWriteLeaves() {
         QFETCH(int, lang);
@@ -431,7 +528,8 @@ class RadioWriteTest : public QObject {
         link->WritePagesSent = link->ProgramPagesSent = true;
         std::vector<std::string> panels = {app::text(app::TextKey::FirmwareUpdatedShort),
                                            app::text(app::TextKey::FirmwareUpdatedShort) + " - " +
-                                               app::text(app::TextKey::SerialListUsedUpShort)};
+                                               app::text(app::TextKey::SerialListUsedUpShort),
+                                           app::text(app::TextKey::NoBuiltInFirmware, "125")};
         using radiolink::FailWhy;
         for (FailWhy why : {FailWhy::NoAnswer, FailWhy::WrongAnswer, FailWhy::LineClosed, FailWhy::Stopped,
                             FailWhy::None}) {

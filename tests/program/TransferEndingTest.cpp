@@ -114,27 +114,39 @@ class TransferEndingTest : public QObject {
     // with the memory tool window closed the technician still reads, in
     // panel 1, that the write failed, why, and that writing again completes
     // the radio; the memory tool window, opened afterwards, tells the whole
-    // account. A good read leaves the warning standing, a good write takes
-    // it away; the memory tool's own page write cut so says the same.
+    // account. A read of the still silent radio fails with the warning
+    // beside its own account, a good read leaves the warning standing, a
+    // good write takes it away; the memory tool's own page write cut so
+    // says the same.
     void aCutAlignmentWriteSaysWhatTheRadioHolds_data() {
         QTest::addColumn<int>("lang");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("readPanel");
+        QTest::addColumn<QString>("readTip");
         QTest::addColumn<QString>("ready");
         QTest::newRow("eng") << 3 << QStringLiteral("Write Fail: no answer - write again to complete")
                              << QStringLiteral(
                                     "Write Fail: no answer\nThe radio may now hold part of the new "
                                     "data: writing again completes it.")
+                             << QStringLiteral("Read Failed: no answer - write again to complete")
+                             << QStringLiteral(
+                                    "Read Failed: no answer\nThe radio may now hold part of the new "
+                                    "data: writing again completes it.")
                              << QStringLiteral("Ready");
         QTest::newRow("chs")
             << 1 << QString::fromUtf8("写入失败：电台无应答，请重新写入以补全")
             << QString::fromUtf8("写入失败：电台无应答\n电台现在可能只存有部分新数据：再写入一次即可补全。")
+            << QString::fromUtf8("读取失败：电台无应答，请重新写入以补全")
+            << QString::fromUtf8("读取失败：电台无应答\n电台现在可能只存有部分新数据：再写入一次即可补全。")
             << QString::fromUtf8("就绪");
     }
     void aCutAlignmentWriteSaysWhatTheRadioHolds() {
         QFETCH(int, lang);
         QFETCH(QString, panel);
         QFETCH(QString, status);
+        QFETCH(QString, readPanel);
+        QFETCH(QString, readTip);
         QFETCH(QString, ready);
         start(lang);
         QVERIFY(openFactoryWindows(false));
@@ -152,12 +164,18 @@ class TransferEndingTest : public QObject {
         QVERIFY(!tool->imgComOk->pixmap().isNull());
         QVERIFY(tool->imgComOk->toolTip() != kSuccessTip);
 
-        radio->clearFaults();
+        radio->injectFault(Fault::Silence);
         press(adjMode->optRwSort[2]);
+        press(adjMode->cmdRead);
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(-1));
+        QCOMPARE(noticePanel().text(), readPanel);
+        QCOMPARE(noticePanel().toolTip(), readTip);
+        radio->clearFaults();
         press(adjMode->cmdRead);
         QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
         QCOMPARE(markOf(*tool), kSuccessTip);
         QCOMPARE(noticePanel().text(), panel); // a read completes nothing of the radio
+        QCOMPARE(noticePanel().toolTip(), status);
         press(adjMode->optRwSort[3]);
         press(adjMode->cmdWrite);
         QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
