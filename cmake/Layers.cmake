@@ -1,8 +1,8 @@
 # The layer table as the build enforces it: every library of the program and
 # its tools, lowest first. A library may link only libraries listed before
-# it (tavorin_library checks its DEPS against this list at configure time),
-# and a target sees only the headers of the libraries it links. A new
-# library is added here, in its layer.
+# it (tavorin_library checks its DEPS against this list, and the end of
+# configure every library's real links), and a target sees only the headers
+# of the libraries it links. A new library is added here, in its layer.
 set(TAVORIN_LAYERS
   # platform: our stand-ins for the Windows platform; the wire tables both
   # ends of the link share

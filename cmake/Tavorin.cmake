@@ -19,12 +19,63 @@ function(_tavorin_header_root out)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
+# The layer table's rule for one link of a library in the table: refuses a
+# link to a library not below it, or beside it without a named step
+# sideways, and Qt below the first library that may link it. Only the
+# system's own imported targets (Threads::Threads) stand outside the table.
+function(_tavorin_check_link name dep)
+  list(FIND TAVORIN_LAYERS ${name} rank)
+  list(FIND TAVORIN_LAYERS ${dep} depRank)
+  list(FIND TAVORIN_LAYERS ${TAVORIN_FIRST_QT_LIBRARY} firstQt)
+  if(dep MATCHES "^Qt[0-9]*::")
+    if(rank LESS firstQt)
+      message(FATAL_ERROR "${name} is a logic library: it may not link ${dep} (cmake/Layers.cmake)")
+    endif()
+  elseif(depRank EQUAL -1 AND NOT dep MATCHES "::")
+    message(FATAL_ERROR "${name} may not link ${dep}: it is not in cmake/Layers.cmake")
+  elseif(depRank GREATER_EQUAL rank)
+    message(FATAL_ERROR "${name} may not link ${dep}: it is not below it in cmake/Layers.cmake")
+  elseif(NOT "${name}:${dep}" IN_LIST TAVORIN_SIDEWAYS)
+    foreach(group IN LISTS TAVORIN_BESIDE)
+      string(REPLACE " " ";" group "${group}")
+      if(name IN_LIST group AND dep IN_LIST group)
+        message(FATAL_ERROR "${name} may not link ${dep}: it lies beside it, and cmake/Layers.cmake "
+                            "names no such step sideways")
+      endif()
+    endforeach()
+  endif()
+endfunction()
+
+# At the end of configure: what each library of the table really links,
+# DEPS or not (a target_link_libraries of its own after tavorin_library),
+# against the same rule.
+function(_tavorin_check_real_links)
+  get_property(libraries GLOBAL PROPERTY TAVORIN_TABLE_LIBRARIES)
+  foreach(name IN LISTS libraries)
+    get_target_property(private ${name} LINK_LIBRARIES)
+    get_target_property(public ${name} INTERFACE_LINK_LIBRARIES)
+    foreach(dep IN LISTS private public)
+      # A link made from another folder is fenced by markers of that folder.
+      if(NOT dep OR dep MATCHES "^::@")
+        continue()
+      endif()
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" dep "${dep}")
+      if(dep MATCHES "\\$<")
+        message(FATAL_ERROR "${name} links ${dep}, which the layer table cannot check (cmake/Layers.cmake)")
+      endif()
+      _tavorin_check_link(${name} ${dep})
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL _tavorin_check_real_links)
+
 # tavorin_library(<name> [SOURCES <files...>] [DEPS <targets...>] [QT] [QTCORE] [SUPPORT])
 #   The static library of one folder (header-only without SOURCES). Logic
 #   libraries link the standard library and the libraries below them only;
 #   window libraries (<folder>_ui) say QT (Qt Widgets, moc). QTCORE: Qt Core
 #   without windows (the desktop only). SUPPORT: a test's support library,
-#   outside the layer table.
+#   outside the layer table. The table is checked against DEPS here and
+#   against what the library really links at the end of configure.
 function(tavorin_library name)
   cmake_parse_arguments(ARG "QT;QTCORE;SUPPORT" "" "SOURCES;DEPS" ${ARGN})
   _tavorin_header_root(root)
@@ -38,25 +89,12 @@ function(tavorin_library name)
       message(FATAL_ERROR "${name} is a logic library: it may not link Qt (cmake/Layers.cmake)")
     endif()
     foreach(dep IN LISTS ARG_DEPS)
-      list(FIND TAVORIN_LAYERS ${dep} depRank)
       if(dep MATCHES "^Qt[0-9]*::")
         message(FATAL_ERROR "${name}: Qt comes through QT (windows) or QTCORE, not DEPS")
-      elseif(depRank EQUAL -1 AND NOT dep MATCHES "::")
-        # Only the system's own imported targets (Threads::Threads) stand
-        # outside the table.
-        message(FATAL_ERROR "${name} may not link ${dep}: it is not in cmake/Layers.cmake")
-      elseif(depRank GREATER_EQUAL rank)
-        message(FATAL_ERROR "${name} may not link ${dep}: it is not below it in cmake/Layers.cmake")
-      elseif(NOT "${name}:${dep}" IN_LIST TAVORIN_SIDEWAYS)
-        foreach(group IN LISTS TAVORIN_BESIDE)
-          string(REPLACE " " ";" group "${group}")
-          if(name IN_LIST group AND dep IN_LIST group)
-            message(FATAL_ERROR "${name} may not link ${dep}: it lies beside it, and cmake/Layers.cmake "
-                                "names no such step sideways")
-          endif()
-        endforeach()
       endif()
+      _tavorin_check_link(${name} ${dep})
     endforeach()
+    set_property(GLOBAL APPEND PROPERTY TAVORIN_TABLE_LIBRARIES ${name})
   endif()
   if(ARG_SOURCES)
     add_library(${name} STATIC ${ARG_SOURCES})
