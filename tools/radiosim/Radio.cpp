@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <limits>
 #include <poll.h>
+#include <stdexcept>
 
 namespace radiosim {
 namespace {
@@ -23,6 +25,7 @@ struct FaultRule {
     int from;
     int count;
     int page;
+    std::int64_t atByte = -1; // a rule of the line: strikes when `carried` reaches it
     int seen = 0;
 };
 
@@ -44,6 +47,8 @@ struct Radio::Impl {
     int baud = 0;
     bool pacedRequests = false;
     std::vector<FaultRule> faults;
+    std::int64_t carried = 0; // bytes heard and sent
+    bool silent = false;      // fallen silent for good
     ReplyEdit edit;
     std::vector<Request> log;
 
@@ -91,7 +96,7 @@ struct Radio::Impl {
         const Bytes came = newBytes();
         if (step == 0 && in.empty()) {
             // Unpaced, every byte is heard as it comes.
-            for (std::size_t i = 0; line && i < came.size(); ++i) take(came[i]); // may hang up
+            for (std::size_t i = 0; line && i < came.size(); ++i) hear(came[i]); // may hang up
             if (line) deliver();
             return;
         }
@@ -103,7 +108,7 @@ struct Radio::Impl {
         while (line && !in.empty() && in.front().second <= now) {
             const std::uint8_t b = in.front().first;
             in.pop_front();
-            take(b); // may hang up, which empties `in`
+            hear(b); // may hang up, which empties `in`
         }
         if (line) deliver();
     }
@@ -134,10 +139,50 @@ struct Radio::Impl {
             due.push_back(out.front().first);
             out.pop_front();
         }
-        const std::size_t done = line->send(due);
+        const auto room = static_cast<std::size_t>(std::min<std::int64_t>(bytesToFault(), due.size()));
+        const std::size_t done = line->send(std::span(due).first(room));
         // What the line would not take now goes out first next time.
         for (std::size_t i = due.size(); i > done; --i) out.emplace_front(due[i - 1], now);
         if (driven) line->settle();
+        crossed(done); // may hang up or fall silent, which drops the rest
+    }
+
+    // How many bytes may still cross before a rule of the line strikes.
+    std::int64_t bytesToFault() const {
+        std::int64_t room = std::numeric_limits<std::int64_t>::max();
+        for (const FaultRule& r : faults)
+            if (r.atByte >= 0) room = std::min(room, r.atByte - carried);
+        return std::max<std::int64_t>(room, 0);
+    }
+
+    // Counts bytes that crossed the line and strikes the rules of the line
+    // they reach.
+    void crossed(std::size_t n) {
+        carried += static_cast<std::int64_t>(n);
+        strikeDue();
+    }
+
+    void strikeDue() {
+        if (!line) return;
+        bool hang = false, fall = false;
+        std::erase_if(faults, [&](const FaultRule& r) {
+            if (r.atByte < 0 || r.atByte > carried) return false;
+            (r.fault == Fault::HangUp ? hang : fall) = true;
+            return true;
+        });
+        if (hang) {
+            hangUp();
+        } else if (fall) {
+            silent = true;
+            out.clear();
+        }
+    }
+
+    // One byte the line brought: heard, unless the radio has fallen silent.
+    void hear(std::uint8_t b) {
+        if (silent) return;
+        take(b);
+        if (line) crossed(1); // a request's fault may have hung up
     }
 
     void send(const Bytes& reply) {
@@ -176,6 +221,7 @@ struct Radio::Impl {
     const FaultRule* faultFor(std::uint8_t command, int page) {
         const FaultRule* hit = nullptr;
         for (FaultRule& r : faults) {
+            if (r.atByte >= 0) continue;
             if (r.command != -1 && r.command != command) continue;
             if (r.page != -1 && r.page != page) continue;
             const int index = r.seen++;
@@ -299,9 +345,18 @@ void Radio::injectFault(Fault fault, int command, int from, int count, int page)
     impl_->faults.push_back({fault, command, from, count, page});
 }
 
+void Radio::injectFaultAfterBytes(Fault fault, std::int64_t bytes) {
+    if (fault != Fault::Silence && fault != Fault::HangUp)
+        throw std::invalid_argument("a radio fails after a byte count only by silence or a hang-up");
+    std::lock_guard lock(impl_->mutex);
+    impl_->faults.push_back({fault, -1, 0, -1, -1, impl_->carried + std::max<std::int64_t>(bytes, 0)});
+    impl_->strikeDue(); // after no byte at all: at once
+}
+
 void Radio::clearFaults() {
     std::lock_guard lock(impl_->mutex);
     impl_->faults.clear();
+    impl_->silent = false;
 }
 
 void Radio::editReplies(ReplyEdit edit) {

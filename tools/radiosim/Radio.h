@@ -93,6 +93,11 @@ class Radio {
     // set, from `from` on, `count` of them (-1 all). Later faults take
     // precedence.
     void injectFault(Fault fault, int command = -1, int from = 0, int count = -1, int page = -1);
+    // Silence or HangUp once the line has carried `bytes` more bytes, both
+    // ways counted from now: the radio closes its end there, or hears and
+    // sends nothing more (a reply on its way stops at that byte). A request
+    // whose last byte is the one counted has taken effect.
+    void injectFaultAfterBytes(Fault fault, std::int64_t bytes);
     void clearFaults();
 
     // Every answer passes through edit before it goes out (an empty one is
