@@ -6,9 +6,10 @@
 // frmToolCom), writes the user's changes back into it (a ticked stop box, a
 // ticked page box, a chosen baud entry) and hears of the link's changes
 // through the link's hosts (link/LinkHosts.h). A control of which the link
-// holds more than one property is one of platform/Controls.h; one of which it
-// holds a single property (a label's text, a caption, a list's ListIndex, a
-// text box's text) is held as that value.
+// holds more than one property is one of platform/Controls.h; a label's
+// text, a caption, a list's ListIndex, a text box's text and the read/write
+// dialog's stop box's visibility are held as that value. The tool window's
+// buttons and check boxes stay controls whatever it holds of them.
 #include "platform/Controls.h"
 
 #include <array>

@@ -65,8 +65,10 @@ void TellIn(int langIndex, const std::string& text, platform::Icon icon);
 // once per run (TellRefusedSettingsOnce), not at every write, in the
 // language of the moment it is told (LangIndex). A refused language switch
 // is told at every try, since the old language stays. Nobody is told of a
-// refused write of the band limits (RetVal keeps its outcome), of the
-// firmware window's choices or of the automatic port choice.
+// refused write of the band limits, of the firmware window's choices or of
+// the automatic port choice. A band limit's write sets RetVal, which nothing
+// reads; inside gathered writes (the start's band limits) it sets 1 whatever
+// their rewrite does.
 void NoteSettingsWrite(app::ShellState& s, const platform::IoResult& r);
 void TellRefusedSettingsOnce(app::ShellState& s);
 // Both, for a write the user made by a choice of their own.
