@@ -1,5 +1,6 @@
 #include "channels/ChGridEdit.h"
 
+#include "channels/ToneBox.h"
 #include "model/Bands.h"
 #include "model/ChTable.h"
 #include "model/ImageMap.h"
@@ -174,9 +175,7 @@ bool IsFixedColumnKey(const std::string& key) {
 
 void ShowChTblGrid(model::ModelState& m, ChMemState& s, const app::ShellState& shell, ChGridView& view) {
     app::Guarded("modChMem->ShowChTblGrid", [&] {
-        s.CtdcsEditRow = 0;
-        s.CtdcsEditCol = 0;
-        view.HideCtdcs();
+        CancelTone(m, s, view);
         model::IicDatToChInfo(m);
         const int count = std::clamp<int>(m.ChCount, 0, model::map::ChannelCount);
         // A layout of fewer columns shows the fields it has; the channel

@@ -29,8 +29,8 @@ std::int32_t EnteredFre(const model::ModelState& m, const std::string& typed);
 bool IsFixedColumnKey(const std::string& key);
 
 // Decodes the image into the channel table and shows channels 1..ChCount.
-// A load also drops a pending tone cell, so no old drop-down text reaches
-// the new data.
+// A load also drops a pending tone (CancelTone), so no old typed text
+// reaches the new data.
 void ShowChTblGrid(model::ModelState& m, ChMemState& s, const app::ShellState& shell, ChGridView& view);
 
 // Empties a channel's row: no frequencies, no options, blank cells in

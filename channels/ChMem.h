@@ -21,9 +21,12 @@ inline constexpr int ColName = 11;
 inline constexpr int FirstOptionCol = 5;
 
 struct ChMemState {
-    // The tone cell under the tone drop-down; 0 when none is pending.
+    // The pending tone (ToneBox.h): the tone cell under the tone drop-down,
+    // row and column 0 when none is pending, and the text typed or chosen
+    // there, which its commit stores.
     std::int32_t CtdcsEditRow = 0;
     std::int32_t CtdcsEditCol = 0;
+    std::string CtdcsEditText;
 };
 
 ChMemState& chMem();
@@ -42,6 +45,11 @@ class ChGridView {
     virtual void SetChGridTextColor(int row, int col, std::int32_t colour) = 0;
     // Makes the cell the grid's current cell.
     virtual void SetChGridCurrent(int row, int col) = 0;
+    // A text shown in cell (row, col) in place of its own, until cleared:
+    // a pending tone as its commit will store it. ChGridText keeps the
+    // cell's own text.
+    virtual void SetChGridShown(int row, int col, const std::string& text) = 0;
+    virtual void ClearChGridShown(int row, int col) = 0;
     virtual void SetCtdcsText(const std::string& text) = 0;
     virtual void HideCtdcs() = 0;
 };

@@ -44,25 +44,78 @@ std::string StoredTone(const model::ModelState& m, std::string_view text) {
     return NormalizeTone(text).value_or(m.CtdcsNoneText);
 }
 
+namespace {
+
+bool pending(const ChMemState& s) {
+    return s.CtdcsEditCol == ColRxTone || s.CtdcsEditCol == ColTxTone;
+}
+
+// Whether the grid has the tone cells of row, and the frequency cells the
+// commit reads.
+bool toneRow(const model::ModelState& m, int row) {
+    return row >= 1 && row <= m.ChCount && m.ChColCount >= ColRxTone;
+}
+
+void showPending(const model::ModelState& m, const ChMemState& s, ChGridView& view) {
+    for (const ToneCellShown& cell : PendingToneCells(m, s, view))
+        view.SetChGridShown(s.CtdcsEditRow, cell.col, cell.text);
+}
+
+// No tone pending any more; its row shows its own tones again.
+void forget(const model::ModelState& m, ChMemState& s, ChGridView& view) {
+    const int row = s.CtdcsEditRow;
+    s.CtdcsEditRow = 0;
+    s.CtdcsEditCol = 0;
+    s.CtdcsEditText.clear();
+    if (!toneRow(m, row)) return;
+    for (int col : {ColRxTone, ColTxTone})
+        if (col <= m.ChColCount) view.ClearChGridShown(row, col);
+}
+
+} // namespace
+
 void OpenToneBox(model::ModelState& m, ChMemState& s, ChGridView& view, int row, int col) {
     if (row < 1 || row > m.ChCount || (col != ColRxTone && col != ColTxTone))
         throw platform::Failure("No tone cell at row " + std::to_string(row) + ", column " +
                                 std::to_string(col));
     view.SetChGridCurrent(row, col);
-    view.SetCtdcsText(m.ChCtdcs[row][col == ColRxTone ? 0 : 1]);
+    if (pending(s)) forget(m, s, view);
     s.CtdcsEditRow = row;
     s.CtdcsEditCol = col;
+    s.CtdcsEditText = m.ChCtdcs[row][col == ColRxTone ? 0 : 1];
+    view.SetCtdcsText(s.CtdcsEditText);
+    showPending(m, s, view);
 }
 
-bool CommitTone(model::ModelState& m, ChMemState& s, const app::ShellState& shell, ChGridView& view,
-                const std::string& text) {
+void SetToneText(const model::ModelState& m, ChMemState& s, ChGridView& view, const std::string& text) {
+    if (!pending(s)) return;
+    s.CtdcsEditText = text;
+    app::Guarded("frmChMem->cboGridChCtdcs_Change", [&] { showPending(m, s, view); });
+}
+
+std::vector<ToneCellShown> PendingToneCells(const model::ModelState& m, const ChMemState& s,
+                                            ChGridView& view) {
     const int row = s.CtdcsEditRow, col = s.CtdcsEditCol;
-    if (col != ColRxTone && col != ColTxTone) return false;
-    // Forgotten first: a later commit (Save, Write, the next focus change)
-    // must not carry this text into other data.
-    s.CtdcsEditRow = 0;
-    s.CtdcsEditCol = 0;
+    if (!pending(s) || !toneRow(m, row) || col > m.ChColCount) return {};
+    const std::string stored = StoredTone(m, s.CtdcsEditText);
+    // As the commit: a tone alone makes no channel, and no transmit side either.
+    const bool receives = !view.ChGridText(row, ColRxFre).empty();
+    const bool transmits = receives && !view.ChGridText(row, ColTxFre).empty();
+    std::vector<ToneCellShown> cells;
+    if (col == ColRxTone || !receives)
+        cells.push_back({ColRxTone, col == ColRxTone && receives ? stored : ""});
+    if (m.ChColCount >= ColTxTone) cells.push_back({ColTxTone, transmits ? stored : ""});
+    return cells;
+}
+
+bool CommitTone(model::ModelState& m, ChMemState& s, const app::ShellState& shell, ChGridView& view) {
+    const int row = s.CtdcsEditRow, col = s.CtdcsEditCol;
+    if (!pending(s)) return false;
+    const std::string text = s.CtdcsEditText;
     return app::Guarded("frmChMem->cboGridChCtdcs_LostFocus", [&] {
+        // Forgotten first: a later commit (Save, Write, the next focus
+        // change) must not carry this text into other data.
+        forget(m, s, view);
         if (FaceLocked(shell)) {
             view.HideCtdcs();
             return;
@@ -90,10 +143,9 @@ bool CommitTone(model::ModelState& m, ChMemState& s, const app::ShellState& shel
     });
 }
 
-void EnterTone(model::ModelState& m, ChMemState& s, const app::ShellState& shell, ChGridView& view,
-               const std::string& text) {
+void EnterTone(model::ModelState& m, ChMemState& s, const app::ShellState& shell, ChGridView& view) {
     const int row = s.CtdcsEditRow, col = s.CtdcsEditCol;
-    if (!CommitTone(m, s, shell, view, text)) {
+    if (!CommitTone(m, s, shell, view)) {
         // Nothing was pending, or storing it failed: the drop-down goes all
         // the same, and the cell stays current.
         view.HideCtdcs();
@@ -103,17 +155,18 @@ void EnterTone(model::ModelState& m, ChMemState& s, const app::ShellState& shell
     if (ClickAction(m, row, ColTxTone) == ClickTarget::OpenTxTone) view.SetChGridCurrent(row, ColTxTone);
 }
 
-void CancelTone(ChMemState& s, ChGridView& view) {
-    s.CtdcsEditRow = 0;
-    s.CtdcsEditCol = 0;
+void CancelTone(const model::ModelState& m, ChMemState& s, ChGridView& view) {
+    forget(m, s, view);
     view.HideCtdcs();
 }
 
 void DropToneNoLongerTaken(const model::ModelState& m, ChMemState& s, ChGridView& view) {
     const int row = s.CtdcsEditRow, col = s.CtdcsEditCol;
-    if ((col != ColRxTone && col != ColTxTone) || row < 1 || row > model::ChTableLast) return;
+    if (!pending(s) || row < 1 || row > model::ChTableLast) return;
     if (ClickAction(m, row, col) != (col == ColRxTone ? ClickTarget::OpenRxTone : ClickTarget::OpenTxTone))
-        CancelTone(s, view);
+        CancelTone(m, s, view);
+    else
+        showPending(m, s, view);
 }
 
 } // namespace channels

@@ -12,8 +12,9 @@
 // What the commands need of the main window goes through MainWindowHost;
 // the commands never touch a window of their own.
 //
-// Before SaveFile and SaveAsFile the main window commits a pending tone edit
-// of the channel grid (frmChMem.cboGridChCtdcs_LostFocus).
+// Before SaveFile and SaveAsFile the main window commits the channel grid's
+// pending tone (frmChMem.cboGridChCtdcs_LostFocus, which stores the tone the
+// channel editor's logic holds).
 #include "app/DataFile.h"
 #include "model/Model.h"
 

@@ -105,6 +105,10 @@ ChannelPage::ChannelPage(QWidget* frame, model::ChannelWindow& window) : ChMemPa
     connect(cboModel, &QComboBox::activated, this, [this] { cboModel_Click(); });
     connect(cboFrequency, &QComboBox::activated, this, [this] { cboFrequency_Click(); });
     connect(cboGridChCtdcs, &QComboBox::activated, this, &ChannelPage::cboGridChCtdcs_Click);
+    // Whatever the drop-down shows, typed, chosen or stepped to, is the
+    // pending tone's text.
+    connect(cboGridChCtdcs, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { SetToneText(m(), chMem(), *this, text.toStdString()); });
     connect(cmdPc[0], &QPushButton::clicked, this, [this] { cmdPc_Click(0); });
     connect(cmdPc[1], &QPushButton::clicked, this, [this] { cmdPc_Click(1); });
     connect(cmdPc[4], &QPushButton::clicked, this, [this] { cmdPc_Click(4); });
@@ -290,6 +294,16 @@ void ChannelPage::SetChGridCurrent(int row, int col) {
     vsfgGridCh->setCurrentCell(row, col);
 }
 
+void ChannelPage::SetChGridShown(int row, int col, const std::string& text) {
+    checkChannelCell(row, col);
+    vsfgGridCh->setShownText(row, col, QString::fromStdString(text));
+}
+
+void ChannelPage::ClearChGridShown(int row, int col) {
+    checkChannelCell(row, col);
+    vsfgGridCh->clearShownText(row, col);
+}
+
 void ChannelPage::ShowChTblGrid() {
     channels::ShowChTblGrid(m(), chMem(), app::shell(), *this);
 }
@@ -351,10 +365,9 @@ void ChannelPage::vsfgGridCh_Click() {
         // The lock's selection colour stays while the lock is on.
         const bool locked = FaceLocked(app::shell());
         if (!locked) vsfgGridCh->setSelectionColor(platform::colorFromNumber(DesignSelectionColour));
+        // Locked or outside the channel cells, a pending tone is dropped unstored.
         if (locked || row < 1 || col < 1) {
-            s.CtdcsEditRow = 0;
-            s.CtdcsEditCol = 0;
-            showPendingTone();
+            CancelTone(m(), s, *this);
             return;
         }
         commitPendingTone(row, col);

@@ -12,9 +12,7 @@
 #include <QObject>
 
 #include <array>
-#include <optional>
 #include <string>
-#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -73,6 +71,8 @@ class ChannelPage : public QObject, public ChMemPage, public ChGridView {
     void SetChGridText(int row, int col, const std::string& text) override;
     void SetChGridTextColor(int row, int col, std::int32_t colour) override;
     void SetChGridCurrent(int row, int col) override;
+    void SetChGridShown(int row, int col, const std::string& text) override;
+    void ClearChGridShown(int row, int col) override;
     void SetCtdcsText(const std::string& text) override;
     void HideCtdcs() override;
 
@@ -105,7 +105,6 @@ class ChannelPage : public QObject, public ChMemPage, public ChGridView {
     void commitPendingTone(int row, int col);
     void openToneBox(int row, int col, Qt::FocusReason reason = Qt::MouseFocusReason);
     void reopenToneBox();
-    void showPendingTone();
     void followCurrentRow(int row);
 
     model::ChannelWindow& window_;
@@ -114,8 +113,7 @@ class ChannelPage : public QObject, public ChMemPage, public ChGridView {
     long chGridSelColor_ = 0;
     bool toneBoxReleased_ = false; // a button went up over the drop-down since it opened
     bool hidingToneBox_ = false;
-    std::optional<std::pair<int, int>> pendingShown_; // the cell showing a pending tone
-    int highlightedRow_ = 0;                          // 0: no row highlighted
+    int highlightedRow_ = 0; // 0: no row highlighted
 };
 
 } // namespace channels

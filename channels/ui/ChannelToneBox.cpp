@@ -1,6 +1,8 @@
 // The channel page's tone drop-down: it opens over a tone cell on a click
-// (ChannelPage.cpp) or a key, takes the typed tone and stores it by Enter, a
-// choice, the focus leaving or a hiding's next click; Escape drops it.
+// (ChannelPage.cpp) or a key and hands what is typed or chosen in it to the
+// pending tone of the logic (ToneBox.h), which Enter, a choice, the focus
+// leaving or a hiding's next click store; Escape drops it, in the drop-down
+// or on the grid once the drop-down is gone.
 #include "channels/ui/ChannelPage.h"
 
 #include "channels/ChGridEdit.h"
@@ -46,16 +48,14 @@ bool tabKey(const QKeyEvent& key) {
 
 } // namespace
 
-// A tone cell left pending is stored before another cell is taken up, and
-// forgotten; the cell (row, col) stays current.
+// A tone left pending is stored before another cell is taken up; the cell
+// (row, col) stays current.
 void ChannelPage::commitPendingTone(int row, int col) {
-    ChMemState& s = chMem();
+    const ChMemState& s = chMem();
     if (s.CtdcsEditCol == ColRxTone || s.CtdcsEditCol == ColTxTone) {
         cboGridChCtdcs_LostFocus();
         vsfgGridCh->setCurrentCell(row, col);
     }
-    s.CtdcsEditRow = 0;
-    s.CtdcsEditCol = 0;
 }
 
 void ChannelPage::openToneBox(int row, int col, Qt::FocusReason reason) {
@@ -63,32 +63,20 @@ void ChannelPage::openToneBox(int row, int col, Qt::FocusReason reason) {
     cboGridChCtdcs->setGeometry(vsfgGridCh->cellRect(row, col));
     cboGridChCtdcs->show();
     cboGridChCtdcs->raise();
-    showPendingTone();
     toneBoxReleased_ = false;
     cboGridChCtdcs->setFocus(reason);
 }
 
-// A tone cell left pending while the drop-down is away shows the text a
-// commit will store for it, until it is stored or dropped: the grid never
-// shows one tone while Save or Write stores another.
-void ChannelPage::showPendingTone() {
-    const ChMemState& s = chMem();
-    std::optional<std::pair<int, int>> cell;
-    if ((s.CtdcsEditCol == ColRxTone || s.CtdcsEditCol == ColTxTone) && s.CtdcsEditRow >= 1 &&
-        s.CtdcsEditRow < vsfgGridCh->rows() && cboGridChCtdcs->isHidden())
-        cell = {s.CtdcsEditRow, s.CtdcsEditCol};
-    if (pendingShown_ && pendingShown_ != cell)
-        vsfgGridCh->clearShownText(pendingShown_->first, pendingShown_->second);
-    pendingShown_ = cell;
-    if (cell)
-        vsfgGridCh->setShownText(
-            cell->first, cell->second,
-            QString::fromStdString(StoredTone(m(), cboGridChCtdcs->currentText().toStdString())));
-}
-
 // A key typed on a tone cell, as a click there, opens the drop-down over
 // it; a character typed is the first of the new tone, F2 only opens it.
+// Escape drops a tone the drop-down left pending when it went away.
 bool ChannelPage::vsfgGridCh_KeyDown(QKeyEvent* key) {
+    const ChMemState& s = chMem();
+    if (key->key() == Qt::Key_Escape && !(key->modifiers() & ~Qt::KeypadModifier) &&
+        (s.CtdcsEditCol == ColRxTone || s.CtdcsEditCol == ColTxTone)) {
+        app::Guarded("frmChMem->vsfgGridCh_KeyDown:", [&] { CancelTone(m(), chMem(), *this); });
+        return true;
+    }
     const QString typed = key->text();
     const bool character = !typed.isEmpty() && typed.at(0).isPrint() &&
                            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -143,9 +131,10 @@ void ChannelPage::cboGridChCtdcs_GotFocus() {
     });
 }
 
+// Also what Save, Save As, Write and the lock call through the channel
+// window: the logic's pending tone is stored, not the drop-down's text.
 void ChannelPage::cboGridChCtdcs_LostFocus() {
-    CommitTone(m(), chMem(), app::shell(), *this, cboGridChCtdcs->currentText().toStdString());
-    showPendingTone();
+    CommitTone(m(), chMem(), app::shell(), *this);
 }
 
 // Enter stores the tone as a click elsewhere does and leads on; Escape drops
@@ -178,10 +167,10 @@ bool ChannelPage::cboGridChCtdcs_KeyDown(QKeyEvent* key) {
     }
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        EnterTone(m(), chMem(), app::shell(), *this, cboGridChCtdcs->currentText().toStdString());
+        EnterTone(m(), chMem(), app::shell(), *this);
         return true;
     case Qt::Key_Escape:
-        CancelTone(chMem(), *this);
+        app::Guarded("frmChMem->cboGridChCtdcs_KeyDown", [&] { CancelTone(m(), chMem(), *this); });
         return true;
     default:
         return false;
@@ -189,7 +178,8 @@ bool ChannelPage::cboGridChCtdcs_KeyDown(QKeyEvent* key) {
 }
 
 // The tone shown is selected whole, so a tone typed replaces it. The list
-// stands on it, or on nothing, so that it opens there.
+// stands on it, or on nothing, so that it opens there. Its change reaches
+// the pending tone as a typed one does.
 void ChannelPage::SetCtdcsText(const std::string& text) {
     const QString tone = QString::fromStdString(text);
     cboGridChCtdcs->setCurrentIndex(cboGridChCtdcs->findText(tone));
@@ -215,7 +205,6 @@ void ChannelPage::HideCtdcs() {
         vsfgGridCh->view()->setFocus(Qt::OtherFocusReason);
     cboGridChCtdcs->hide();
     hidingToneBox_ = false;
-    showPendingTone();
 }
 
 bool ChannelPage::eventFilter(QObject* watched, QEvent* event) {
@@ -265,8 +254,7 @@ bool ChannelPage::eventFilter(QObject* watched, QEvent* event) {
             // tone the double click left there. Its first click went up over
             // the grid, before the drop-down was there.
             if (!toneBoxReleased_) {
-                chMem().CtdcsEditRow = 0;
-                chMem().CtdcsEditCol = 0;
+                app::Guarded("frmChMem->vsfgGridCh_DblClick:", [&] { CancelTone(m(), chMem(), *this); });
                 vsfgGridCh_DblClick();
                 reopenToneBox();
                 return true;

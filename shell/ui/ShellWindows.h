@@ -23,7 +23,8 @@ class ChannelWindowSlot {
     // Lays out the grid, empties all channels and selects the default band
     // preset, which loads the default image.
     virtual void InitChMem() = 0;
-    // Commits a tone typed into the channel grid's tone box.
+    // Commits the channel grid's pending tone, the one the channel editor's
+    // logic holds (Save, Save As, Write, the lock, a language switch).
     virtual void cboGridChCtdcs_LostFocus() = 0;
     // The keys go to the channel grid, on its current cell, while it is shown.
     virtual void FocusGrid() {}

@@ -29,7 +29,8 @@ class GridEditTest : public ChannelsTest {
     }
     void commitTone(int ch, int col, const std::string& text) {
         channels::OpenToneBox(m, s, grid, ch, col);
-        channels::CommitTone(m, s, app::shell(), grid, text);
+        channels::SetToneText(m, s, grid, text);
+        channels::CommitTone(m, s, app::shell(), grid);
     }
 };
 
@@ -274,7 +275,8 @@ TEST_F(GridEditTest, LockedEditsReachNeitherTableNorImage) {
     type(8, ColName, "ZZZ");
     channels::DblClick(m, app::shell(), grid, 8, 8);
     channels::OpenToneBox(m, s, grid, 8, ColRxTone);
-    channels::CommitTone(m, s, app::shell(), grid, "88.5");
+    channels::SetToneText(m, s, grid, "88.5");
+    channels::CommitTone(m, s, app::shell(), grid);
     EXPECT_EQ(m.ChInfo, table);
     EXPECT_EQ(m.ChCtdcs, tones);
     EXPECT_EQ(m.IicDat, image);
@@ -327,7 +329,8 @@ TEST_F(GridEditTest, EnterOnAReceiveToneLeadsOnToTheTransmitTone) {
         {2, ColRxTone, {2, ColTxTone}}, {2, ColTxTone, {2, ColTxTone}}, {3, ColRxTone, {3, ColRxTone}}};
     for (const auto& c : cases) {
         channels::OpenToneBox(m, s, grid, c.ch, c.col);
-        channels::EnterTone(m, s, app::shell(), grid, "100");
+        channels::SetToneText(m, s, grid, "100");
+        channels::EnterTone(m, s, app::shell(), grid);
         EXPECT_EQ(m.ChCtdcs[c.ch][c.col == ColRxTone ? 0 : 1], "100.0") << c.ch << " " << c.col;
         EXPECT_EQ(grid.current, c.current) << c.ch << " " << c.col;
         EXPECT_EQ(s.CtdcsEditCol, 0);
@@ -335,7 +338,8 @@ TEST_F(GridEditTest, EnterOnAReceiveToneLeadsOnToTheTransmitTone) {
     // Locked, nothing is stored and the cell stays current.
     app::shell().FaceLockState = "ShowLock";
     channels::OpenToneBox(m, s, grid, 2, ColRxTone);
-    channels::EnterTone(m, s, app::shell(), grid, "67");
+    channels::SetToneText(m, s, grid, "67");
+    channels::EnterTone(m, s, app::shell(), grid);
     EXPECT_EQ(m.ChCtdcs[2][0], "100.0");
     EXPECT_EQ(grid.current, std::make_pair(2, ColRxTone));
 }
@@ -353,12 +357,14 @@ TEST_F(GridEditTest, EnterWhoseCommitFailedKeepsTheCell) {
     newChannel(2, "435");
     RefusingGrid refusing{m};
     channels::OpenToneBox(m, s, refusing, 2, ColRxTone);
-    channels::EnterTone(m, s, app::shell(), refusing, "100");
+    channels::SetToneText(m, s, refusing, "100");
+    channels::EnterTone(m, s, app::shell(), refusing);
     EXPECT_TRUE(wasReported("frmChMem->cboGridChCtdcs_LostFocus"));
     EXPECT_EQ(refusing.current, std::make_pair(2, ColRxTone));
     EXPECT_EQ(refusing.hidden, 1);
     EXPECT_EQ(s.CtdcsEditCol, 0);
-    channels::EnterTone(m, s, app::shell(), refusing, "100");
+    channels::SetToneText(m, s, refusing, "100");
+    channels::EnterTone(m, s, app::shell(), refusing);
     EXPECT_EQ(refusing.current, std::make_pair(2, ColRxTone));
     EXPECT_EQ(refusing.hidden, 2);
 }
@@ -370,7 +376,8 @@ TEST_F(GridEditTest, AReceiveToneSetsBothTones) {
     EXPECT_EQ(s.CtdcsEditRow, 2);
     EXPECT_EQ(s.CtdcsEditCol, ColRxTone);
     const int hidden = grid.hidden;
-    channels::CommitTone(m, s, app::shell(), grid, "67");
+    channels::SetToneText(m, s, grid, "67");
+    channels::CommitTone(m, s, app::shell(), grid);
     EXPECT_EQ(grid.ctdcsText, "67.0");
     EXPECT_EQ(m.ChCtdcs[2][0], "67.0");
     EXPECT_EQ(m.ChCtdcs[2][1], "67.0");
@@ -381,7 +388,8 @@ TEST_F(GridEditTest, AReceiveToneSetsBothTones) {
     EXPECT_EQ(Bytes(r.begin() + 8, r.begin() + 12), (Bytes{0x9E, 0x02, 0x9E, 0x02}));
     // The commit forgets the cell: a second commit stores nothing.
     EXPECT_EQ(s.CtdcsEditCol, 0);
-    channels::CommitTone(m, s, app::shell(), grid, "88.5");
+    channels::SetToneText(m, s, grid, "88.5");
+    channels::CommitTone(m, s, app::shell(), grid);
     EXPECT_EQ(m.ChCtdcs[2][0], "67.0");
 
     // A transmit tone alone; an invalid text stores the off text.
@@ -442,6 +450,65 @@ TEST_F(GridEditTest, APendingToneGoesWithTheCellThatTookIt) {
         }
         s = {};
     }
+}
+
+// The pending tone is the logic's: what is typed shows in every tone cell of
+// its row as its commit then stores it, the transmit tone too, and nothing
+// reaches the image before the commit. A cancel drops it: the row shows its
+// own tones again and no later commit stores it.
+TEST_F(GridEditTest, APendingToneShowsInItsRowWhatItsCommitStores) {
+    newChannel(2, "435");
+    newChannel(3, "436");
+    type(3, ColTxFre, "-");
+    const struct {
+        int ch, col;
+        const char* typed;
+        const char *rx, *tx; // shown while pending, stored once committed
+    } cases[] = {
+        {2, ColRxTone, "100", "100.0", "100.0"}, {2, ColRxTone, "d023n", "None", "None"},
+        {2, ColTxTone, "023i", "None", "D023I"}, {3, ColRxTone, "300", "D300N", ""},
+        {2, ColRxTone, "50", "None", "None"},
+    };
+    for (const auto& c : cases) {
+        const Bytes before = record(c.ch);
+        channels::OpenToneBox(m, s, grid, c.ch, c.col);
+        channels::SetToneText(m, s, grid, c.typed);
+        EXPECT_EQ(s.CtdcsEditText, c.typed);
+        EXPECT_EQ(grid.shown(c.ch, ColRxTone), c.rx) << c.typed;
+        EXPECT_EQ(grid.shown(c.ch, ColTxTone), c.tx) << c.typed;
+        EXPECT_EQ(record(c.ch), before) << c.typed;
+        const std::vector<channels::ToneCellShown> shown = channels::PendingToneCells(m, s, grid);
+        EXPECT_TRUE(channels::CommitTone(m, s, app::shell(), grid));
+        EXPECT_TRUE(grid.shownTexts.empty()) << c.typed;
+        for (const auto& cell : shown) EXPECT_EQ(grid.text(c.ch, cell.col), cell.text) << c.typed;
+        EXPECT_EQ(grid.text(c.ch, ColRxTone), c.rx) << c.typed;
+        EXPECT_EQ(grid.text(c.ch, ColTxTone), c.tx) << c.typed;
+        EXPECT_EQ(s.CtdcsEditText, "");
+    }
+
+    // Transmit switched off and on again under a pending receive tone.
+    channels::OpenToneBox(m, s, grid, 2, ColRxTone);
+    channels::SetToneText(m, s, grid, "88.5");
+    type(2, ColTxFre, "-");
+    channels::DropToneNoLongerTaken(m, s, grid);
+    EXPECT_EQ(grid.shown(2, ColTxTone), "");
+    type(2, ColTxFre, "437");
+    channels::DropToneNoLongerTaken(m, s, grid);
+    EXPECT_EQ(grid.shown(2, ColRxTone), "88.5");
+    EXPECT_EQ(grid.shown(2, ColTxTone), "88.5");
+
+    const Bytes before = record(2);
+    channels::CancelTone(m, s, grid);
+    EXPECT_EQ(s.CtdcsEditCol, 0);
+    EXPECT_EQ(s.CtdcsEditText, "");
+    EXPECT_TRUE(grid.shownTexts.empty());
+    EXPECT_EQ(grid.shown(2, ColRxTone), "None");
+    // The drop-down's text changing with no tone pending is no tone to commit.
+    channels::SetToneText(m, s, grid, "88.5");
+    EXPECT_FALSE(channels::CommitTone(m, s, app::shell(), grid));
+    EXPECT_EQ(m.ChCtdcs[2][0], "None");
+    EXPECT_EQ(record(2), before);
+    EXPECT_TRUE(reported.empty());
 }
 
 // ---- Showing the table ----

@@ -42,6 +42,7 @@ class FakeGrid : public model::ChannelWindow, public channels::ChGridView {
     explicit FakeGrid(model::ModelState& m) : m_(m) {}
 
     std::map<std::pair<int, int>, Cell> cells;
+    std::map<std::pair<int, int>, std::string> shownTexts; // laid over the cells' own
     std::pair<int, int> current{0, 0};
     std::string ctdcsText;
     std::vector<std::string> ctdcsItems;
@@ -57,6 +58,11 @@ class FakeGrid : public model::ChannelWindow, public channels::ChGridView {
     }
     std::string text(int row, int col) { return cell(row, col).text; }
     std::int32_t colour(int row, int col) { return cell(row, col).colour; }
+    // What the user sees in a cell.
+    std::string shown(int row, int col) {
+        const auto over = shownTexts.find({row, col});
+        return over != shownTexts.end() ? over->second : cell(row, col).text;
+    }
 
     // ChGridView and model::ChannelWindow
     std::string ChGridText(int row, int col) override { return cell(row, col).text; }
@@ -65,6 +71,14 @@ class FakeGrid : public model::ChannelWindow, public channels::ChGridView {
     void SetChGridCurrent(int row, int col) override {
         cell(row, col);
         current = {row, col};
+    }
+    void SetChGridShown(int row, int col, const std::string& t) override {
+        cell(row, col);
+        shownTexts[{row, col}] = t;
+    }
+    void ClearChGridShown(int row, int col) override {
+        cell(row, col);
+        shownTexts.erase({row, col});
     }
     void SetCtdcsText(const std::string& t) override { ctdcsText = t; }
     void HideCtdcs() override { ++hidden; }

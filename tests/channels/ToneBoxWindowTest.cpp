@@ -5,8 +5,8 @@
 // Shift+Tab store what was typed, Escape drops it, and each gives the keys
 // back to the grid; the arrows step through the list and the wheel over the
 // drop-down scrolls the grid, neither storing anything, and a tone left
-// pending shows in its cell as a commit will store it; Tab and Shift+Tab
-// leave a typed frequency for the cell beside it.
+// pending shows in its row as a commit will store it until Escape drops it;
+// Tab and Shift+Tab leave a typed frequency for the cell beside it.
 #include "app/DataFile.h"
 #include "channels/ChMem.h"
 #include "channels/ui/ChannelPage.h"
@@ -573,7 +573,7 @@ class ToneBoxWindowTest : public QObject {
             }
             QVERIFY(p.box().isHidden());
             QCOMPARE(p.shown(ch, ColRxTone), r.stored || r.pending ? QString("136.5") : off);
-            QCOMPARE(p.shown(ch, ColTxTone), r.stored ? QString("136.5") : off);
+            QCOMPARE(p.shown(ch, ColTxTone), r.stored || r.pending ? QString("136.5") : off);
             QCOMPARE(m().ChCtdcs[ch][0], r.stored ? std::string("136.5") : off.toStdString());
             QCOMPARE(p.tones(ch), r.stored ? k1365Both : kNoTones);
             QCOMPARE(channels::chMem().CtdcsEditCol, r.pending ? ColRxTone : 0);
@@ -609,14 +609,46 @@ class ToneBoxWindowTest : public QObject {
             QVERIFY(p.box().isHidden());
             QCOMPARE(channels::chMem().CtdcsEditCol, ColRxTone);
             QCOMPARE(p.shown(r.ch, ColRxTone), r.shown);
-            // The transmit tone takes the copy only once the tone is stored.
-            QCOMPARE(p.shown(r.ch, ColTxTone), off);
+            // The transmit tone shows the copy the tone's commit makes.
+            QCOMPARE(p.shown(r.ch, ColTxTone), r.shown);
             QCOMPARE(p.tones(r.ch), kNoTones);
             const model::Image saved = p.saved();
             QCOMPARE(p.tones(r.ch, saved), r.tones);
             QCOMPARE(p.shown(r.ch, ColRxTone), r.shown);
             QCOMPARE(p.shown(r.ch, ColTxTone), r.shown);
         }
+        QVERIFY(p.errors.tags.empty());
+    }
+
+    // A tone typed into channel 5's receive tone and left pending by the
+    // wheel shows in every cell of the row as a Save from the toolbar then
+    // stores it: a text that is no tone shows the off tone in the transmit
+    // cell too, not its 67.0. Escape on the grid drops a tone so left: the
+    // row shows its tones again, and a Save stores none of it.
+    void aToneLeftByTheWheelShowsInItsRowUntilSavedOrDropped_data() { languages(); }
+    void aToneLeftByTheWheelShowsInItsRowUntilSavedOrDropped() {
+        QFETCH(int, lang);
+        QFETCH(QString, off);
+        Program p(lang);
+        const auto leftByTheWheel = [&p](const char* keys, const QString& shown) {
+            p.click(5, ColRxTone);
+            typeKeys(keys);
+            testsupport::turnWheel(&p.box());
+            QVERIFY(p.box().isHidden());
+            QCOMPARE(p.shown(5, ColRxTone), shown);
+            QCOMPARE(p.shown(5, ColTxTone), shown);
+        };
+        leftByTheWheel("d023n", off);
+        QCOMPARE(p.tones(5, p.saved()), kNoTones);
+        QCOMPARE(p.shown(5, ColTxTone), off);
+
+        leftByTheWheel("300", "D300N");
+        QCOMPARE(QApplication::focusWidget(), p.grid().view());
+        press(Qt::Key_Escape);
+        QCOMPARE(channels::chMem().CtdcsEditCol, 0);
+        QCOMPARE(p.shown(5, ColRxTone), off);
+        QCOMPARE(p.shown(5, ColTxTone), off);
+        QCOMPARE(p.tones(5, p.saved()), kNoTones);
         QVERIFY(p.errors.tags.empty());
     }
 
