@@ -4,6 +4,7 @@
 #include "app/FaceText.h"
 #include "app/Settings.h"
 #include "app/Shell.h"
+#include "link/Commun.h"
 #include "link/Engine.h"
 #include "link/Outcome.h"
 #include "link/PortChoice.h"
@@ -88,6 +89,7 @@ bool chkAutoWr_Click(AlignState& a, int value) {
     AdjModeWindow& w = AdjMode(a);
     w.chkAutoWr.Value = static_cast<std::int16_t>(value);
     w.tmrAutoWr.Enabled = false;
+    w.loopAgreed.clear();
     const std::optional<int> interval = intervalOf(w.txtWrInterval);
     if (!interval) {
         refuseInterval(w);
@@ -162,6 +164,25 @@ radiolink::WriteFirmware AdjWriteRadio(radiolink::LinkState& link, radiolink::Fi
         if (const std::optional<radiolink::RoadFailure> firmware = radiolink::FirmwareNotice(result))
             radiolink::TellNotice(firmware->panel, firmware->notice);
     return result;
+}
+
+bool AdjWriteAsking(AlignState& a, radiolink::LinkState& link, radiolink::FirmwareState& fw,
+                    model::ModelState& m, bool fromLoop) {
+    AdjModeWindow& w = AdjMode(a);
+    const radiolink::WriteAgain asked = radiolink::AskWriteAgain(
+        link, radiolink::WriteOrigin::AlignmentWindow, fromLoop ? w.loopAgreed : std::string());
+    if (!asked.write) {
+        radiolink::TellNotWrittenAgain(link, asked.number.value_or(""));
+        if (fromLoop) {
+            w.chkAutoWr.Value = 0;
+            w.tmrAutoWr.Enabled = false;
+            w.loopAgreed.clear();
+        }
+        return false;
+    }
+    if (fromLoop && asked.number) w.loopAgreed = *asked.number;
+    AdjWriteRadio(link, fw, m);
+    return true;
 }
 
 void AdjReadDataFile(const std::string& path, model::ModelState& m) {

@@ -76,6 +76,14 @@ void chkAutoShowFlash_Click(AlignState& a, int value);
 void AdjReadRadio(radiolink::LinkState& link, model::ModelState& m);
 radiolink::WriteFirmware AdjWriteRadio(radiolink::LinkState& link, radiolink::FirmwareState& fw,
                                        model::ModelState& m);
+// The Write button's write, or the automatic loop's (fromLoop), asked
+// first when message line 1 carries a serial number an earlier write gave
+// out (radiolink::AskWriteAgain). A No sends nothing and status panel 1
+// says so; it also stops the loop, which would only ask again. A Yes holds
+// for that number until the loop is started or stopped. False when
+// nothing was written for a No.
+bool AdjWriteAsking(AlignState& a, radiolink::LinkState& link, radiolink::FirmwareState& fw,
+                    model::ModelState& m, bool fromLoop);
 // The read-file button: a data file into the image (the alignment display
 // follows through the reader), then the channel window shows the image.
 // Throws platform::Failure with the reason when the file is refused; a

@@ -66,6 +66,7 @@ struct AdjModeWindow {
     std::string lastGoodInterval = "3000"; // what a refused interval text goes back to
     platform::Timer tmrAutoWr;
     platform::Timer tmrAutoShowFlash;
+    std::string loopAgreed; // a serial number given out that the user let this run of the loop write again
 };
 
 // frmAdjMore's panels that the access codes show and hide.

@@ -208,6 +208,13 @@ const NamedTextRow kNamedTextRows[] = {
     {TextKey::SettingsLayoutShipped, {"设置文件缺少信道表格的布局，本次运行使用程序自带的布局。",
                                       "設定檔缺少通道表格的版面配置，本次執行使用程式隨附的版面配置。",
                                       "The file lacks the channel grid's layout, so this session uses the layout the program ships with."}},
+    {TextKey::SerialNumberWriteAgain, {"%1 已写入过一台对讲机。要再次写入吗？",
+                                       "%1 已寫入過一台對講機。要再次寫入嗎？",
+                                       "%1 was already written to a radio. Write it again?"}},
+    {TextKey::SerialNumberNotWritten, {"未写入：%1 没有再次写入，没有向对讲机发送任何数据。",
+                                       "未寫入：%1 沒有再次寫入，沒有向對講機傳送任何資料。",
+                                       "Not written: %1 was not written again, and nothing was sent to the radio."}},
+    {TextKey::SerialNumberNotWrittenShort, {"未写入，没有发送数据", "未寫入，沒有傳送資料", "Not written, nothing sent"}},
 };
 // clang-format on
 

@@ -128,6 +128,7 @@ SerialImport ImportSerialList(SettingsPages& p, model::ModelState& m, const std:
     s.Entries = std::move(entries);
     s.ListIndex = -1;
     s.UsedUp = false;
+    s.Given.clear();
     s.SwitchVisible = true;
     s.AutoVisible = true;
     s.ExampleVisible = false;
@@ -160,6 +161,7 @@ bool SeqSwitch(SettingsPages& p, model::ModelState& m, int index) {
 radiolink::SerialStep AdvanceAfterWrite(SettingsPages& p, model::ModelState& m) {
     SerialListState& s = p.serial;
     if (s.Entries.empty() || s.AutoNextSn != 1) return radiolink::SerialStep::None;
+    if (s.ListIndex >= 0 && s.ListIndex < static_cast<int>(s.Entries.size())) s.Given.insert(s.ListIndex);
     if (SeqSwitch(p, m, 1)) return radiolink::SerialStep::Next;
     // The radio just written took the last number.
     s.AutoNextSn = 0;
@@ -169,21 +171,39 @@ radiolink::SerialStep AdvanceAfterWrite(SettingsPages& p, model::ModelState& m) 
     return radiolink::SerialStep::UsedUp;
 }
 
+namespace {
+
+// The selected entry, when Auto gives its number to the dialog's write.
+const SerialEntry* autoNumber(const SerialListState& s) {
+    if (s.UsedUp || s.AutoNextSn != 1 || s.ListIndex < 0 || s.ListIndex >= static_cast<int>(s.Entries.size()))
+        return nullptr;
+    return &s.Entries[static_cast<std::size_t>(s.ListIndex)];
+}
+
+} // namespace
+
 void SerialLineBeforeWrite(SettingsPages& p, model::ModelState& m) {
+    if (const SerialEntry* e = autoNumber(p.serial)) storeLine1(p, m, SerialLineText(*e));
+}
+
+std::optional<int> GivenEntryInWrite(const SettingsPages& p, const model::ModelState& m,
+                                     radiolink::WriteOrigin origin) {
     const SerialListState& s = p.serial;
-    if (s.UsedUp) {
-        const auto line = m.IicDat.begin() + model::map::MessageLine1;
-        for (const SerialEntry& e : s.Entries) {
-            const auto codes = charcode::TextToHanZi(charcode::HanZiTbl(), e.value, SerialLineChars);
-            if (std::equal(codes.begin(), codes.end(), line)) {
-                storeLine1(p, m, "");
-                return;
-            }
-        }
-        return;
+    const SerialEntry* given = origin == radiolink::WriteOrigin::CommunDialog ? autoNumber(s) : nullptr;
+    std::vector<std::uint8_t> line;
+    if (given) {
+        line = charcode::TextToHanZi(charcode::HanZiTbl(), given->value, SerialLineChars);
+    } else {
+        const auto at = m.IicDat.begin() + model::map::MessageLine1;
+        line.assign(at, at + 2 * SerialLineChars);
     }
-    if (s.AutoNextSn != 1 || s.ListIndex < 0 || s.ListIndex >= static_cast<int>(s.Entries.size())) return;
-    storeLine1(p, m, SerialLineText(s.Entries[static_cast<std::size_t>(s.ListIndex)]));
+    for (const int index : s.Given) {
+        if (index < 0 || index >= static_cast<int>(s.Entries.size())) continue;
+        const auto codes = charcode::TextToHanZi(
+            charcode::HanZiTbl(), s.Entries[static_cast<std::size_t>(index)].value, SerialLineChars);
+        if (codes == line) return index;
+    }
+    return std::nullopt;
 }
 
 bool UserImportSerialList(SettingsPages& p, model::ModelState& m) {
@@ -219,6 +239,12 @@ int SerialNumbers::ListCount() {
 
 int SerialNumbers::AutoNextValue() {
     return p_.serial.AutoNextSn;
+}
+
+std::optional<std::string> SerialNumbers::GivenNumberInWrite(radiolink::WriteOrigin origin) {
+    const std::optional<int> index = GivenEntryInWrite(p_, m_, origin);
+    if (!index) return std::nullopt;
+    return SerialLineText(p_.serial.Entries[static_cast<std::size_t>(*index)]);
 }
 
 } // namespace channels

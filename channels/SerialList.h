@@ -12,6 +12,8 @@
 #include "link/Commun.h"
 #include "model/Model.h"
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@ struct SerialListState {
     int AutoNextSn = 0;               // chkAutoNextSn, 1 ticked
     bool ExampleVisible = false;      // txtSeqExample
     bool UsedUp = false;              // a write used the last entry; message line 1 emptied
+    std::set<int> Given;              // entries a write gave out: the step after it passed them
 };
 
 // The list's text of an entry: the key with at least four digits, " -- ",
@@ -87,17 +90,25 @@ bool ChooseSerialEntry(SettingsPages& p, model::ModelState& m, int index);
 bool SeqSwitch(SettingsPages& p, model::ModelState& m, int index);
 
 // The step after a good radio write, when the list has entries and Auto is
-// ticked: the next entry; after the last one the list is used up: Auto
-// unticks and message line 1 is emptied (as an empty txtPc(2) stores it), so
-// no later radio gets a number of this list again.
+// ticked: the selected entry is given out, and the next one chosen; after
+// the last one the list is used up: Auto unticks and message line 1 is
+// emptied (as an empty txtPc(2) stores it, and the dialog says so), so no
+// later radio gets a number of this list again.
 radiolink::SerialStep AdvanceAfterWrite(SettingsPages& p, model::ModelState& m);
 
-// Before a radio write: while Auto is ticked, message line 1 takes the
-// number of the selected entry, whatever a read or a typed edit put there
-// since; once the list is used up, a number of the list that stands there
-// (a read brought it back from a radio) is emptied. No number of the list
-// goes to two radios.
+// Before the read/write dialog's write: while Auto is ticked and the list is
+// not used up, message line 1 takes the number of the selected entry,
+// whatever a read or a typed edit put there since, so a radio read back to
+// check it does not pass its number on. Otherwise message line 1 goes as it
+// stands: a radio written back keeps its number.
 void SerialLineBeforeWrite(SettingsPages& p, model::ModelState& m);
+
+// The entry given out before whose number message line 1 would carry into
+// a write (the dialog's as SerialLineBeforeWrite leaves it; the alignment
+// window's as it stands), by its 16 codes; none when it carries no such
+// number.
+std::optional<int> GivenEntryInWrite(const SettingsPages& p, const model::ModelState& m,
+                                     radiolink::WriteOrigin origin);
 
 // The user's entries; each is refused (false, nothing changes) while the
 // interface is locked. The import asks for the file with the open dialog,
@@ -117,6 +128,7 @@ class SerialNumbers : public radiolink::SerialNumberList {
     int ListCount() override;
     int AutoNextValue() override;
     void NumberBeforeWrite() override { SerialLineBeforeWrite(p_, m_); }
+    std::optional<std::string> GivenNumberInWrite(radiolink::WriteOrigin origin) override;
     radiolink::SerialStep StepAfterWrite() override { return AdvanceAfterWrite(p_, m_); }
 
   private:

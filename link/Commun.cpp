@@ -1,8 +1,12 @@
 #include "link/Commun.h"
 
+#include "app/FaceText.h"
+#include "link/Engine.h"
+#include "link/Outcome.h"
 #include "model/Bands.h"
 #include "model/ChTable.h"
 #include "model/ImageMap.h"
+#include "platform/Dialogs.h"
 
 namespace radiolink {
 
@@ -36,6 +40,30 @@ CommunWriteResult CommunWrite(LinkState& s, FirmwareState& fw, model::ModelState
     if (s.ComFail == 0 && list.ListVisible() && list.ListCount() >= 1 && list.AutoNextValue() == 1)
         result.serial = list.StepAfterWrite();
     return result;
+}
+
+WriteAgain AskWriteAgain(const LinkState& s, WriteOrigin origin, const std::string& agreed) {
+    WriteAgain w;
+    if (LinkRefuses(s)) return w;
+    w.number = platform::host<SerialNumberList>().GivenNumberInWrite(origin);
+    if (!w.number || *w.number == agreed) return w;
+    const int answer = platform::dialogs().message(app::text(app::TextKey::SerialNumberWriteAgain, *w.number),
+                                                   app::text(app::kTextNotice), platform::Buttons::YesNo,
+                                                   platform::Icon::Question);
+    w.write = answer == platform::AnswerYes;
+    return w;
+}
+
+std::string TellNotWrittenAgain(const LinkState& s, const std::string& number) {
+    RoadFailure said{app::text(app::TextKey::SerialNumberNotWritten, number),
+                     app::text(app::TextKey::SerialNumberNotWrittenShort)};
+    // The radio still holds what the cut write left.
+    if (const std::optional<CutWrite>& kept = s.PanelKeepsCutWrite) {
+        said.notice += "\n" + kept->warning.notice;
+        said.panel += kept->warning.panel;
+    }
+    TellNotice(said.panel, said.notice);
+    return said.notice;
 }
 
 } // namespace radiolink

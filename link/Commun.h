@@ -2,16 +2,22 @@
 // The read/write dialog's work between its button and its closing wait:
 // the road of the radio read or write, with what the channel window shows
 // after a read and the serial number after a good write. The window
-// (frmCommun) keeps the buttons, the busy light and the waits.
+// (frmCommun) keeps the buttons, the busy light and the waits. Before a
+// radio write of the dialog or of the alignment window, the question whether
+// a serial number already given out goes to a radio again.
 #include "link/FirmwareTable.h"
 #include "link/LinkState.h"
 #include "link/RadioRoads.h"
 #include "model/Model.h"
 #include "platform/Host.h"
 
+#include <optional>
 #include <string>
 
 namespace radiolink {
+
+// The window whose radio write carries message line 1.
+enum class WriteOrigin { CommunDialog, AlignmentWindow };
 
 // What the step after a good write did to the serial-number list: nothing,
 // the next number is in the image for the next radio, or the radio just
@@ -32,6 +38,10 @@ class SerialNumberList {
     virtual void NumberBeforeWrite() {}
     // The step after a good write (the list's ">>").
     virtual SerialStep StepAfterWrite() { return SerialStep::None; }
+    // The number of the list that message line 1 would carry into a write
+    // from `origin` (the dialog's after NumberBeforeWrite) when an earlier
+    // write already gave it out; none otherwise.
+    virtual std::optional<std::string> GivenNumberInWrite(WriteOrigin) { return std::nullopt; }
 };
 
 struct CommunWriteResult {
@@ -50,5 +60,20 @@ void SetWriteFixedBytes(model::Image& image);
 // writes the frequency page set and, after a good write, moves the
 // serial-number list on. Throws what WriteRadio throws.
 CommunWriteResult CommunWrite(LinkState& s, FirmwareState& fw, model::ModelState& m);
+
+// Before a radio write from `origin`: when message line 1 would carry a
+// serial number an earlier write gave out, the user is asked whether to
+// write it again (Yes/No). `agreed`, a number the user agreed to before in
+// the same run of writes, is not asked again. While another operation holds
+// the link nothing is asked: the write is refused anyway.
+struct WriteAgain {
+    std::optional<std::string> number; // the number asked about
+    bool write = true;                 // false: the user said No
+};
+WriteAgain AskWriteAgain(const LinkState& s, WriteOrigin origin, const std::string& agreed = {});
+
+// After a No: status panel 1 says that nothing was sent (with the warning of
+// a write cut short that it keeps); the account for the window that wrote.
+std::string TellNotWrittenAgain(const LinkState& s, const std::string& number);
 
 } // namespace radiolink

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace align::ui {
 
@@ -353,7 +354,8 @@ void frmAdjMode::cmdRead_Click() {
 void frmAdjMode::cmdWrite_Click() {
     app::GuardedThenShown("frmAdjMode->cmdWrite_Click", *this, [&] {
         Busy busy(*this);
-        AdjWriteRadio(radiolink::linkState(), radiolink::firmware(), model::state());
+        const QScopedValueRollback<bool> writing(writing_, true);
+        AdjWriteAsking(state(), radiolink::linkState(), radiolink::firmware(), model::state(), false);
     });
 }
 
@@ -463,15 +465,19 @@ void frmAdjMode::cmdAutoTest_Click() {
 }
 
 void frmAdjMode::tmrAutoWr_Timer() {
+    // Not while a write of this window asks about its serial number.
+    if (writing_) return;
     app::GuardedThenShown("frmAdjMode->tmrAutoWr_Timer", *this, [&] {
         Busy busy(*this);
         switch (align::tmrAutoWr_Timer(state(), radiolink::linkState())) {
         case AutoRwStep::Read:
             AdjReadRadio(radiolink::linkState(), model::state());
             break;
-        case AutoRwStep::Write:
-            AdjWriteRadio(radiolink::linkState(), radiolink::firmware(), model::state());
+        case AutoRwStep::Write: {
+            const QScopedValueRollback<bool> writing(writing_, true);
+            AdjWriteAsking(state(), radiolink::linkState(), radiolink::firmware(), model::state(), true);
             break;
+        }
         case AutoRwStep::None:
             break;
         }

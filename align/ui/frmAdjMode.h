@@ -98,7 +98,8 @@ class frmAdjMode : public QWidget {
     void buildOptions();
     void buildPowerTable();
     void setHeightTwips(int twips);
-    int busy_ = 0; // a link operation of this window runs
+    int busy_ = 0;         // a link operation of this window runs
+    bool writing_ = false; // a write of this window runs, or asks first
     friend class Busy;
 };
 

@@ -267,6 +267,21 @@ void frmCommun::cmdRead_Click() {
 }
 
 void frmCommun::cmdWrite_Click() {
+    // A serial number given out before goes to a radio again only when the
+    // user says so; a No sends nothing, and the dialog says so.
+    bool write = false;
+    std::string notWritten;
+    app::Guarded("frmCommun->cmdWrite_Click", [&] {
+        const WriteAgain asked = AskWriteAgain(linkState(), WriteOrigin::CommunDialog);
+        write = asked.write;
+        if (!write) notWritten = TellNotWrittenAgain(linkState(), asked.number.value_or(""));
+    });
+    if (!write) {
+        if (notWritten.empty()) return;
+        SetStatus(notWritten);
+        tmrNotice.start(NoticeMs);
+        return;
+    }
     runRoad(cmdWrite, 0, true, [] {
         const CommunWriteResult written = CommunWrite(linkState(), radiolink::firmware(), model::state());
         Said said;

@@ -279,8 +279,7 @@ TEST_F(SerialListTest, NoStepWithoutAutoOrEntries) {
 
 // What message line 1 holds when a write starts, after a read or an edit
 // put something there: while Auto is ticked the selected number; once the
-// list is used up no number of it (also with Auto ticked again), but a text
-// of the user's own stays.
+// list is used up (also with Auto ticked again) what it shows.
 TEST_F(SerialListTest, AWriteSendsTheNumberTheListGives) {
     struct Case {
         const char* name;
@@ -294,9 +293,9 @@ TEST_F(SerialListTest, AWriteSendsTheNumberTheListGives) {
         {"Auto: a number read back", true, 1, 1, "SN-A", "SN-B"},
         {"Auto: a text typed", true, 0, 1, "OWN", "SN-A"},
         {"no Auto", true, 0, 0, "OWN", "OWN"},
-        {"used up: the last number read back", true, 3, 0, "SN-C", ""},
-        {"used up: an earlier number read back", true, 3, 0, "SN-A", ""},
-        {"used up, Auto ticked again: the last number read back", true, 3, 1, "SN-C", ""},
+        {"used up: the last number read back", true, 3, 0, "SN-C", "SN-C"},
+        {"used up: an earlier number read back", true, 3, 0, "SN-A", "SN-A"},
+        {"used up, Auto ticked again: the last number read back", true, 3, 1, "SN-C", "SN-C"},
         {"used up: a text typed", true, 3, 0, "OWN", "OWN"},
         {"no list", false, 0, 1, "SN-A", "SN-A"},
     };

@@ -151,9 +151,10 @@ class RadioWriteTest : public QObject {
 
     // A list of four imported, Auto ticked; each radio written, then read
     // back as a technician checks it (and, in one run, message line 1 typed
-    // over), before the next radio is written. A fifth radio, after the list
-    // is used up, gets no number of it back from the read. A write cut short
-    // gives the same radio the same number when it is written again.
+    // over), before the next radio is written. After the list is used up,
+    // the fourth radio read back and written back keeps its number once the
+    // user agrees to write it again. A write cut short gives the same radio
+    // the same number when it is written again.
     void eachRadioGetsANumberOfItsOwn_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("cut");
@@ -179,16 +180,19 @@ class RadioWriteTest : public QObject {
                 QVERIFY(pressWrite().startsWith(QStringLiteral("Write Fail: no answer")));
                 radio->clearFaults();
             }
+            const std::size_t asked = program->dialogs.asked.size();
+            if (n == 5 && typed.isEmpty()) program->dialogs.answers.push_back(platform::AnswerYes);
             pressWrite();
             QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
+            QCOMPARE(program->dialogs.asked.size(), asked + (n == 5 && typed.isEmpty() ? 1 : 0));
             radios.push_back(radiosLine1());
             pressRead();
             QCOMPARE(c.txtPc[2]->text(), QString::fromStdString(radios.back()));
             if (!typed.isEmpty()) retype(c.txtPc[2], typed);
         }
         // What the user typed after the list was used up is the user's own.
-        QCOMPARE(radios,
-                 (std::vector<std::string>{"SN-0001", "SN-0002", "SN-0003", "SN-0004", typed.toStdString()}));
+        const std::string fifth = typed.isEmpty() ? "SN-0004" : typed.toStdString();
+        QCOMPARE(radios, (std::vector<std::string>{"SN-0001", "SN-0002", "SN-0003", "SN-0004", fifth}));
         QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
     }
 
