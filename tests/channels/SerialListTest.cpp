@@ -318,6 +318,70 @@ TEST_F(SerialListTest, AWriteSendsTheNumberTheListGives) {
     }
 }
 
+// Which number a write would send that an earlier write gave out, through
+// the list's life: the entries the step after a good write passed, none
+// other (a number skipped with ">>" was never written). The dialog's write
+// sends what Auto puts in message line 1; the alignment window's the line
+// as it stands.
+TEST_F(SerialListTest, AWriteOfANumberGivenOutIsFound) {
+    using radiolink::WriteOrigin;
+    struct Case {
+        const char* name;
+        std::function<void()> life; // after the import of SN-A, SN-B, SN-C with Auto ticked
+        WriteOrigin origin;
+        std::optional<int> given;
+    };
+    const auto write = [&] { AdvanceAfterWrite(p, m); };
+    const auto readBack = [&](const char* line) {
+        const auto codes = charcode::TextToHanZi(charcode::HanZiTbl(), line, 16);
+        std::copy(codes.begin(), codes.end(), m.IicDat.begin() + map::MessageLine1);
+        model::ShowTextLines(m);
+    };
+    const Case cases[] = {
+        {"a fresh list", [] {}, WriteOrigin::CommunDialog, std::nullopt},
+        {"Auto: a number read back", [&] { write(), readBack("SN-A"); }, WriteOrigin::CommunDialog,
+         std::nullopt},
+        {"Auto: back to a number written", [&] { write(), SeqSwitch(p, m, 0); }, WriteOrigin::CommunDialog,
+         0},
+        {"Auto: a number skipped, then chosen",
+         [&] { SeqSwitch(p, m, 1), write(), ChooseSerialEntry(p, m, 0); }, WriteOrigin::CommunDialog,
+         std::nullopt},
+        {"used up: the last number read back", [&] { write(), write(), write(), readBack("SN-C"); },
+         WriteOrigin::CommunDialog, 2},
+        {"used up: an earlier number typed", [&] { write(), write(), write(), SetPcText(p, m, 2, "SN-A"); },
+         WriteOrigin::CommunDialog, 0},
+        {"used up: a text of the user's own", [&] { write(), write(), write(), readBack("OWN"); },
+         WriteOrigin::CommunDialog, std::nullopt},
+        {"used up, then <<", [&] { write(), write(), write(), SeqSwitch(p, m, 0); },
+         WriteOrigin::CommunDialog, 1},
+        {"Auto unticked by the user: nothing given", [&] { list.AutoNextSn = 0, write(), write(); },
+         WriteOrigin::CommunDialog, std::nullopt},
+        {"alignment window: a number read back", [&] { write(), readBack("SN-A"); },
+         WriteOrigin::AlignmentWindow, 0},
+        {"alignment window: the list's next number", [&] { write(); }, WriteOrigin::AlignmentWindow,
+         std::nullopt},
+        {"a new list after one used up",
+         [&] {
+             write(), write(), write(), readBack("SN-A");
+             ImportSerialList(p, m, listFile("[SerialNo]\n1=SN-A\n2=SN-B\n3=SN-C\n"));
+             readBack("SN-A");
+         },
+         WriteOrigin::AlignmentWindow, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list = SerialListState{};
+        ASSERT_EQ(ImportSerialList(p, m, listFile("[SerialNo]\n1=SN-A\n2=SN-B\n3=SN-C\n")),
+                  SerialImport::Imported);
+        list.AutoNextSn = 1;
+        c.life();
+        EXPECT_EQ(GivenEntryInWrite(p, m, c.origin), c.given);
+        const std::optional<std::string> number = SerialNumbers(p, m).GivenNumberInWrite(c.origin);
+        EXPECT_EQ(number, c.given ? std::optional(list.Entries[static_cast<std::size_t>(*c.given)].value)
+                                  : std::nullopt);
+    }
+}
+
 TEST(SerialListTexts, UsedUpIsToldInTheLanguage) {
     using app::TextKey;
     const std::string chs = app::text(TextKey::SerialListUsedUp, 1),

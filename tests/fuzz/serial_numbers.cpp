@@ -13,6 +13,8 @@
 //   its 16 codes) as the radio keeps it, after every step; when a write used
 //   the last number it is empty and Auto is off. Nothing else of the image
 //   changes.
+// - The numbers given out are exactly the entries the step after a good
+//   write passed with Auto ticked; a new list has none.
 #include "channels/SerialList.h"
 #include "channels/SettingsPages.h"
 #include "channels/SettingsState.h"
@@ -186,6 +188,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(s.Entries.size() == expected.size());
     FUZZ_CHECK(s.SwitchVisible && s.AutoVisible);
     FUZZ_CHECK(!s.ExampleVisible && s.ListIndex == 0);
+    FUZZ_CHECK(s.Given.empty());
+    std::set<int> given;
     const Run run{*p, *m, before, expected};
     run.checkLine1();
 
@@ -208,6 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   : was < count - 1 ? radiolink::SerialStep::Next
                                                     : radiolink::SerialStep::UsedUp));
             FUZZ_CHECK(s.UsedUp == (result == radiolink::SerialStep::UsedUp || (wasUsedUp && !auto_)));
+            if (auto_) given.insert(was);
             break;
         }
         default: {
@@ -217,6 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         }
         run.checkLine1();
+        FUZZ_CHECK(s.Given == given);
     }
     return 0;
 }

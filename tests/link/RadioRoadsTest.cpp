@@ -2,10 +2,13 @@
 // image after a failed read, the firmware decision and the pages it adds,
 // and the read/write dialog's part of the write.
 #include "link/RadioRoads.h"
+#include "app/FaceText.h"
 #include "link/Commun.h"
+#include "link/LinkHosts.h"
 #include "model/ImageMap.h"
 #include "platform/Failure.h"
 #include "tests/link/TransferFixture.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <algorithm>
 #include <set>
@@ -362,6 +365,85 @@ TEST_F(CommunWriteTest, SerialNumberMovesOnOnlyAfterAGoodWriteWithTheListReady) 
         EXPECT_EQ(step, c.moves ? radiolink::SerialStep::Next : radiolink::SerialStep::None);
         EXPECT_EQ(steps == 1, c.moves) << c.visible << c.count << c.autoNext << c.fails;
     }
+}
+
+// The question before a write that would send a serial number given out
+// before, and what a No leaves in status panel 1.
+class WriteAgainTest : public linktest::LinkFixture, public SerialNumberList, public PortPanelHost {
+  protected:
+    std::optional<std::string> GivenNumberInWrite(WriteOrigin origin) override {
+        origins.push_back(origin);
+        return given;
+    }
+    void LinkFailureShown(const std::string& text, const std::string& detail) override {
+        panel = text;
+        tip = detail;
+    }
+
+    std::optional<std::string> given;
+    std::vector<WriteOrigin> origins;
+    std::string panel, tip;
+    testsupport::ScriptedDialogs dialogs;
+    platform::Host<SerialNumberList>::Scoped registeredList{*this};
+    platform::Host<PortPanelHost>::Scoped registeredPanel{*this};
+};
+
+TEST_F(WriteAgainTest, OnlyANumberGivenOutIsAskedAndOnlyYesWrites) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> given;
+        std::optional<int> answer; // none: nothing asked
+        std::string agreed;
+        bool linkHeld;
+        bool write;
+    };
+    const Case cases[] = {
+        {"no number given out", std::nullopt, std::nullopt, "", false, true},
+        {"Yes", "SN-0003", platform::AnswerYes, "", false, true},
+        {"No", "SN-0003", platform::AnswerNo, "", false, false},
+        {"the question closed", "SN-0003", platform::AnswerCancel, "", false, false},
+        {"agreed before in the same run", "SN-0003", std::nullopt, "SN-0003", false, true},
+        {"another number than the one agreed", "SN-0004", platform::AnswerYes, "SN-0003", false, true},
+        {"the link held by another operation", "SN-0003", std::nullopt, "", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        given = c.given;
+        dialogs.asked.clear();
+        if (c.answer) dialogs.answers = {*c.answer};
+        s.holdDepth = c.linkHeld ? 1 : 0;
+        s.yieldDepth = c.linkHeld ? 1 : 0;
+        const WriteAgain w = AskWriteAgain(s, WriteOrigin::AlignmentWindow, c.agreed);
+        EXPECT_EQ(w.write, c.write);
+        ASSERT_EQ(dialogs.asked.size(), c.answer ? 1u : 0u);
+        if (!c.answer) continue;
+        EXPECT_EQ(w.number, c.given);
+        EXPECT_EQ(dialogs.asked[0].text, *c.given + " was already written to a radio. Write it again?");
+        EXPECT_EQ(dialogs.asked[0].title, app::text(app::kTextNotice));
+        EXPECT_EQ(dialogs.asked[0].buttons, platform::Buttons::YesNo);
+        EXPECT_EQ(dialogs.asked[0].icon, platform::Icon::Question);
+    }
+    s.holdDepth = s.yieldDepth = 0;
+    AskWriteAgain(s, WriteOrigin::CommunDialog);
+    EXPECT_EQ(origins.back(), WriteOrigin::CommunDialog);
+}
+
+// A No claims no failure of the radio; a write cut before keeps its warning.
+TEST_F(WriteAgainTest, ANoSaysNothingWasSent) {
+    const std::string notice =
+        "Not written: SN-0003 was not written again, and nothing was sent to the radio.";
+    EXPECT_EQ(TellNotWrittenAgain(s, "SN-0003"), notice);
+    EXPECT_EQ(panel, "Not written, nothing sent");
+    EXPECT_EQ(tip, notice);
+    s.PanelKeepsCutWrite =
+        CutWrite{{"Write Fail: no answer", "Write Fail: no answer"},
+                 {app::text(app::TextKey::LinkPartWritten), app::text(app::TextKey::LinkPartWrittenShort)}};
+    const std::string kept =
+        notice + "\nThe radio may now hold part of the new data: writing again completes it.";
+    EXPECT_EQ(TellNotWrittenAgain(s, "SN-0003"), kept);
+    EXPECT_EQ(panel, "Not written, nothing sent - write again to complete");
+    EXPECT_EQ(tip, kept);
+    EXPECT_TRUE(s.PanelKeepsCutWrite.has_value());
 }
 
 } // namespace

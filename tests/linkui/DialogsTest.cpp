@@ -99,6 +99,10 @@ std::vector<std::string> communStatusTexts() {
     const std::string usedUp = " - " + text(app::TextKey::SerialListUsedUp);
     for (const std::string& notice : {noFirmware, usedUp, noFirmware + usedUp})
         texts.push_back(text(kTextWriteSuccessful) + notice);
+    // A write the user would not send with a serial number given out before.
+    const std::string notWritten = text(app::TextKey::SerialNumberNotWritten, "SN-2026-00012345");
+    texts.push_back(notWritten);
+    texts.push_back(notWritten + "\n" + text(app::TextKey::LinkProgramIncomplete));
     // A failed road's account, the longest port reason among them.
     auto link = std::make_unique<LinkState>();
     link->ComPortNo = 16;
