@@ -33,8 +33,9 @@ class SerialNumberList {
     virtual bool ListVisible() { return false; } // cboImportSeq shown
     virtual int ListCount() { return 0; }        // its entries
     virtual int AutoNextValue() { return 0; }    // chkAutoNextSn, 1 ticked
-    // Before a write: message line 1 of the image takes the number this
-    // write gives, whatever a read or an edit put there since.
+    // Before a write: while the list gives numbers, message line 1 of the
+    // image takes the number this write gives, whatever a read or an edit
+    // put there since.
     virtual void NumberBeforeWrite() {}
     // The step after a good write (the list's ">>").
     virtual SerialStep StepAfterWrite() { return SerialStep::None; }
