@@ -56,6 +56,16 @@ void cmdReg65H_Def_Click(model::Image& image) {
     storeWord(image, model::map::Reg65HNarrow, kReg65HNarrowDefault);
 }
 
+void cmdReg34H_Def_Click(AlignState& a, model::Image& image) {
+    cmdReg34H_Def_Click(image);
+    ShowFields(a, image, kReg34HControls);
+}
+
+void cmdReg65H_Def_Click(AlignState& a, model::Image& image) {
+    cmdReg65H_Def_Click(image);
+    ShowFields(a, image, kReg65HControls);
+}
+
 void ShowFields(AlignState& a, const model::Image& image, std::span<const Control> controls) {
     FieldControls& fields = AdjMore(a).fields;
     for (Control c : controls)

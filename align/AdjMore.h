@@ -21,7 +21,11 @@ namespace align {
 // - a battery list also has the flash grid show 0xE907-0xE917 again.
 void AdjMoreFieldChanged(AlignState& a, model::Image& image, Control control, int index, int value);
 
-// cmdReg34H_Def and cmdReg65H_Def: the default register words.
+// cmdReg34H_Def and cmdReg65H_Def: the default register words, and the
+// register's controls showing what they now hold.
+void cmdReg34H_Def_Click(AlignState& a, model::Image& image);
+void cmdReg65H_Def_Click(AlignState& a, model::Image& image);
+// The words alone.
 void cmdReg34H_Def_Click(model::Image& image);
 void cmdReg65H_Def_Click(model::Image& image);
 // The controls of each register's fields, which its default button sets.

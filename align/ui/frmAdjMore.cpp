@@ -113,17 +113,13 @@ void frmAdjMore::FieldChanged(Control control, int index, int value) {
 }
 
 void frmAdjMore::cmdReg34H_Def_Click() {
-    app::GuardedThenShown("frmAdjMore->cmdReg34H_Def_Click", *this, [] {
-        align::cmdReg34H_Def_Click(model::IicDat());
-        ShowFields(state(), model::IicDat(), kReg34HControls);
-    });
+    app::GuardedThenShown("frmAdjMore->cmdReg34H_Def_Click", *this,
+                          [] { align::cmdReg34H_Def_Click(state(), model::IicDat()); });
 }
 
 void frmAdjMore::cmdReg65H_Def_Click() {
-    app::GuardedThenShown("frmAdjMore->cmdReg65H_Def_Click", *this, [] {
-        align::cmdReg65H_Def_Click(model::IicDat());
-        ShowFields(state(), model::IicDat(), kReg65HControls);
-    });
+    app::GuardedThenShown("frmAdjMore->cmdReg65H_Def_Click", *this,
+                          [] { align::cmdReg65H_Def_Click(state(), model::IicDat()); });
 }
 
 void frmAdjMore::vsfgGridMenu_AfterEdit(int row, int col) {

@@ -165,6 +165,27 @@ class AlignWindowsTest : public QObject {
         QCOMPARE(shown(), (std::vector<bool>{false, false, false, false, false, false}));
     }
 
+    // A register's default button leaves its controls showing the default
+    // word's fields, what a write then sends.
+    void registerDefaultButtonsShowTheirDefaults() {
+        frmAdjMore& w = frmAdjMore::instance();
+        w.show();
+        ask(w.cmdRespDevSql, "84302716");
+        choose(w.list(C::cboReg34_Dig_Gain, 0), QStringLiteral("20"));
+        choose(w.list(C::cboReg65H_Strong_Narr, 0), QStringLiteral("7"));
+        QTest::mouseClick(w.box(C::chkReg34_Interval_Dr, 0), Qt::LeftButton);
+        QTest::mouseClick(w.cmdReg34H_Def, Qt::LeftButton);
+        QTest::mouseClick(w.cmdReg65H_Def, Qt::LeftButton);
+        const std::pair<C, const char*> lists[] = {
+            {C::cboReg34_Over_Th_Sel, "2"}, {C::cboReg34_Dig_Gain, "12"},    {C::cboReg34_Agc_Thd, "6"},
+            {C::cboReg65H_Weak_Wide, "2"},  {C::cboReg65H_Strong_Wide, "2"}, {C::cboReg65H_Weak_Narr, "2"},
+            {C::cboReg65H_Strong_Narr, "2"}};
+        for (auto [c, text] : lists) QCOMPARE(w.list(c, 0)->currentText(), QString::fromLatin1(text));
+        QVERIFY(!w.box(C::chkReg34_Interval_Dr, 0)->isChecked());
+        QVERIFY(!w.box(C::chkReg34_Tone_Step_Dr, 0)->isChecked());
+        QVERIFY(w.box(C::chkReg34_Limit_Sel, 0)->isChecked());
+    }
+
     // Representative controls of both windows, chosen as a user chooses:
     // the bytes and bits each writes, every other byte kept; the power
     // table's sum after each change.
