@@ -343,13 +343,18 @@ TEST(RadioSimTool, FailsAtThePagesGiven) {
     EXPECT_TRUE(testsupport::waitUntil([&] { return port.hungUp(); }, 3000));
 }
 
-// A count or a page it cannot take is refused before it plays a radio.
-TEST(RadioSimTool, RefusesAFailureItCannotPlay) {
+// A count, a page, a speed or a model it cannot take is refused before it
+// plays a radio.
+TEST(RadioSimTool, RefusesAValueItCannotTake) {
     for (const auto& [option, value] :
          std::vector<std::pair<std::string, std::string>>{{"--silent-at", "64"},
                                                           {"--hang-up-at", "-1"},
                                                           {"--silent-after", "ten"},
-                                                          {"--hang-up-after", ""}}) {
+                                                          {"--hang-up-after", ""},
+                                                          {"--pace", "fast"},
+                                                          {"--pace", "-9600"},
+                                                          {"--model", "256"},
+                                                          {"--model", "101x"}}) {
         RadioTool tool({option, value});
         const std::string said = tool.saidBy("usage:");
         EXPECT_NE(said.find(option + " takes"), std::string::npos) << said;

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -30,8 +31,13 @@ int usage() {
     std::fprintf(stderr, "usage: radiosim --link PATH [--pace BAUD] [--model CODE]\n"
                          "                [--silent-after BYTES] [--hang-up-after BYTES]\n"
                          "                [--silent-at PAGE] [--hang-up-at PAGE]\n"
-                         "PAGE is a flash page, 0 to 63.\n");
+                         "CODE is 0 to 255, PAGE a flash page, 0 to 63.\n");
     return 2;
+}
+
+int refused(const std::string& option, const char* takes, const char* value) {
+    std::fprintf(stderr, "radiosim: %s takes %s, not \"%s\"\n", option.c_str(), takes, value);
+    return usage();
 }
 
 // A whole number from lo to hi, written out in full.
@@ -64,16 +70,16 @@ int main(int argc, char** argv) {
         if (arg == "--link") {
             path = value;
         } else if (arg == "--pace") {
-            pace = std::atoi(value);
+            const auto n = number(value, 0, std::numeric_limits<int>::max());
+            if (!n) return refused(arg, "a speed in baud", value);
+            pace = static_cast<int>(*n);
         } else if (arg == "--model") {
-            model = std::atoi(value);
+            const auto n = number(value, 0, 255);
+            if (!n) return refused(arg, "a model code, 0 to 255", value);
+            model = static_cast<int>(*n);
         } else if (afterBytes || atPage) {
             const auto n = afterBytes ? number(value, 0, 1LL << 40) : number(value, 0, 63);
-            if (!n) {
-                std::fprintf(stderr, "radiosim: %s takes %s, not \"%s\"\n", arg.c_str(),
-                             afterBytes ? "a number of bytes" : "a flash page, 0 to 63", value);
-                return usage();
-            }
+            if (!n) return refused(arg, afterBytes ? "a number of bytes" : "a flash page, 0 to 63", value);
             const auto fault =
                 arg.starts_with("--silent") ? radiosim::Fault::Silence : radiosim::Fault::HangUp;
             failures.push_back(afterBytes ? Failure{fault, *n} : Failure{fault, -1, static_cast<int>(*n)});
