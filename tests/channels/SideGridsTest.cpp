@@ -445,7 +445,9 @@ TEST_F(SideTest, UserEditRefusesAStationTextThatNamesNone) {
         ShowSideGrids(m, s);
         EXPECT_EQ(UserEditRadio(p, m, 2, RadioFre, c.text), c.taken);
         EXPECT_EQ(bytes(station(2), 4), c.after);
-        if (!c.taken) EXPECT_EQ(s.Radio.Text(2, RadioFre), "98.1");
+        if (!c.taken) {
+            EXPECT_EQ(s.Radio.Text(2, RadioFre), "98.1");
+        }
         EXPECT_TRUE(reported.tags.empty());
     }
 }
