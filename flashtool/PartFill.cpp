@@ -101,7 +101,9 @@ std::optional<std::uint8_t> FillValueOf(const std::string& text, int base) {
 }
 
 FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
-    const auto refused = [](std::string why, FillField field) {
+    // The status says why too, in place of whatever was refused before.
+    const auto refused = [&t](std::string why, FillField field) {
+        Refuse(t, why);
         FillOutcome out;
         out.message = std::move(why);
         out.field = field;

@@ -55,8 +55,8 @@ struct FillOutcome {
 // the target, the start not above the end, internal-RAM cells from 30 on,
 // as a cell edit takes them), then fills start..end, shows the range again
 // and takes a refusal out of the tool window's status; a flash fill also
-// runs the alignment display. Anything refused changes nothing and says
-// why.
+// runs the alignment display. Anything refused changes no memory and says
+// why, also in the tool window's status in place of an earlier refusal.
 FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d);
 
 } // namespace flashtool

@@ -513,6 +513,46 @@ class ToolWindowUiTest : public QObject {
         cleared();
     }
 
+    // A refused part fill says why in the status too, in place of an
+    // earlier refusal of something else: refused twice it says the same,
+    // and the fill once done takes the refusal away.
+    void aRefusedPartFillTakesTheStatus_data() { testsupport::languageRows(); }
+    void aRefusedPartFillTakesTheStatus() {
+        QFETCH(int, lang);
+        flashtest::ProgramFlashTools program;
+        app::shell().LangIndex = lang;
+        flashtest::ScribbleImage();
+        const model::Image before = model::IicDat();
+        frmMain& w = openToolWindow();
+        clickTab(*w.sstabCtl, 1);
+        QTest::mouseClick(w.cmdRdInRam, Qt::LeftButton);
+        QCOMPARE(w.lblComStatus->text(),
+                 QString::fromStdString(app::text(app::TextKey::ToolRamListsEmpty, lang)));
+
+        clickTab(*w.sstabCtl, 3);
+        QTest::mouseClick(w.cmdPartFill, Qt::LeftButton);
+        frmPartFill& d = *frmPartFill::existing();
+        retype(d.txtStartAddr, QStringLiteral("C810"));
+        retype(d.txtEndAddr, QStringLiteral("C800"));
+        const QString why = QString::fromStdString(app::text(app::TextKey::ToolFillStartAboveEnd, lang));
+        for (std::size_t times = 1; times <= 2; ++times) {
+            QTest::mouseClick(d.cmdFillData, Qt::LeftButton);
+            QCOMPARE(program.dialogs.asked.size(), times);
+            QCOMPARE(QString::fromStdString(program.dialogs.asked.back().text), why);
+            QCOMPARE(w.lblComStatus->text(), why);
+            QCOMPARE(w.imgComOk->toolTip(),
+                     QString::fromStdString(app::text(app::TextKey::ToolMarkRefused, lang)));
+        }
+        QVERIFY(model::IicDat() == before);
+
+        retype(d.txtStartAddr, QStringLiteral("C800"));
+        QTest::mouseClick(d.cmdFillData, Qt::LeftButton);
+        QCOMPARE(program.dialogs.asked.size(), std::size_t{2});
+        QCOMPARE(model::IicDat()[0xC800], 0xFF);
+        QCOMPARE(w.lblComStatus->text(), QString());
+        QVERIFY(w.imgComOk->pixmap().isNull());
+    }
+
     // The memory tool's own refusals in each interface language: the status
     // and the message box (its title the window's fixed caption).
     void theRefusalsSpeakTheInterfaceLanguage_data() { testsupport::languageRows(); }
