@@ -181,6 +181,8 @@ void FlashSoftWindow::cmdChkLeadSoftVer_Click() {
 
 void FlashSoftWindow::cboSoftFileAddr_Click(int index) {
     if (index < 0 || index >= SoftFileCount) return;
+    // The fields tell the file last converted: none beside another input.
+    if (index != cboSoftFileAddr) converted = {};
     cboSoftFileAddr = index;
     app::WriteSetting(app::keys::SoftFileAddr, std::to_string(index));
     changed();

@@ -75,6 +75,7 @@ class FlashSoftWindow : public radiolink::FirmwareWindow {
     void chkWrSelectSoftVer_Click(int value);
     void cmdChkLeadSoftVer_Click();
 
+    // Choosing another input empties the fields of the last conversion.
     void cboSoftFileAddr_Click(int index);
     // Converts the chosen input into cboSaveAddr and opens the output with
     // the desktop's open call; the outcome says what was wrong. The fields

@@ -171,6 +171,36 @@ class FirmwareWindowUiTest : public QObject {
         QVERIFY(written.find("gstrFlashSoft(101, 10, 3585) = \":00000001FF\"") != std::string::npos);
     }
 
+    // Choosing another input empties the fields at once: they told the file
+    // converted before, not the one chosen now. Choosing the same input
+    // again keeps them, and going back to it later shows nothing until it
+    // is converted again.
+    void choosingAnotherInputEmptiesTheFields() {
+        flashtest::ProgramFlashTools program;
+        frmFlashSoft& w = openFirmwareWindow();
+        const std::string path = w.cboSoftFileAddr->itemText(1).toStdString();
+        QVERIFY(platform::makeFolder(path.substr(0, path.find_last_of('/'))));
+        QVERIFY(platform::writeFileAtomic(path, flashtest::JoinLines(GetFlashSoftHex(101, 10), "\r\n")));
+        testsupport::pickFromList(*w.cboSoftFileAddr, 1);
+        QTest::mouseClick(w.cmdSoftConvert, Qt::LeftButton);
+        QVERIFY(program.dialogs.asked.empty());
+        const QStringList converted = {"101", "10", "20", "102C146865"};
+        const auto fields = [&w] {
+            return QStringList{w.txtSoftCode->text(), w.txtSoftVersion->text(), w.txtSoftDay->text(),
+                               w.txtSoftSpe->text()};
+        };
+        QCOMPARE(fields(), converted);
+
+        testsupport::pickFromList(*w.cboSoftFileAddr, 1);
+        QCOMPARE(fields(), converted);
+        testsupport::pickFromList(*w.cboSoftFileAddr, 0);
+        QCOMPARE(fields(), QStringList(4, QString()));
+        testsupport::pickFromList(*w.cboSoftFileAddr, 1);
+        QCOMPARE(fields(), QStringList(4, QString()));
+        QTest::mouseClick(w.cmdSoftConvert, Qt::LeftButton);
+        QCOMPARE(fields(), converted);
+    }
+
     // A conversion refused after a good one shows no identity, not the
     // first file's beside the second file's path, and says where the
     // identity record is looked for: a file of 32-byte records has none.
