@@ -46,9 +46,10 @@ void AdjModeFieldChanged(AlignState& a, radiolink::LinkState& link, model::Image
     DisabledWhileBusy busy(c);
     windows().AdjModeChanged();
     const radiolink::LinkTask task{app::text(app::TextKey::LinkPowerNotSent, std::to_string(value))};
-    radiolink::RunTask(link, task, [&] {
+    const bool ran = radiolink::RunTask(link, task, [&] {
         return radiolink::SendPowerAdjCmd(link, index == 0 ? 1 : 0, static_cast<std::uint8_t>(value));
     });
+    if (!ran) radiolink::TellRefused(task);
 }
 
 void chkBps_Click(AlignState& a, radiolink::LinkState& link, int value) {

@@ -21,8 +21,9 @@ namespace align {
 // value (list position, box 1/0). The power table also rewrites its sum
 // and, with chkOnlineAdj ticked, sends the value to the radio at once
 // (fine-tune for element 0), the list disabled meanwhile; a link already
-// busy leaves the value stored but unsent. The band groups store 150 or
-// 255. The alignment window's handlers ignore AdjParaShowing.
+// busy leaves the value stored but unsent, and status panel 1 says it was
+// not sent and why. The band groups store 150 or 255. The alignment
+// window's handlers ignore AdjParaShowing.
 void AdjModeFieldChanged(AlignState& a, radiolink::LinkState& link, model::Image& image, Control control,
                          int index, int value);
 

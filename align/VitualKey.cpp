@@ -10,12 +10,15 @@ namespace {
 
 bool run(AlignState& a, radiolink::LinkState& link, const std::string& key, const std::string& script) {
     VitualKeyWindow& w = VitualKey(a);
-    if (radiolink::LinkRefuses(link)) return false;
+    const radiolink::LinkTask task{app::text(app::TextKey::LinkKeyNotSent, key)};
+    if (radiolink::LinkRefuses(link)) {
+        radiolink::TellRefused(task);
+        return false;
+    }
     bool ran = false;
     {
         DisabledWhileBusy busy(w);
         windows().VitualKeyChanged();
-        const radiolink::LinkTask task{app::text(app::TextKey::LinkKeyNotSent, key)};
         ran = radiolink::RunTask(link, task, [&] { return radiolink::ComProcSeq(link, script); });
     }
     windows().VitualKeyChanged();

@@ -29,7 +29,8 @@ void chkKeyPf_Click(AlignState& a, int index, int value);
 // A click on a side key (0-2) or main key (0-17): the keypad is disabled,
 // the key's command runs with its retries, and the keypad is enabled again
 // whatever the outcome (ComFail). False, with nothing sent, for a key the
-// keypad lacks or while another link operation runs.
+// keypad lacks or while another link operation runs; the latter is said in
+// status panel 1.
 bool cmdKeyPf_Click(AlignState& a, radiolink::LinkState& link, int index);
 bool cmdKeyMa_Click(AlignState& a, radiolink::LinkState& link, int index);
 

@@ -163,6 +163,7 @@ enum class TextKey {
     LinkStoppedByExitTry,  // the alignment window's stop box 退出尝试 stopped it
     LinkPowerNotSent,      // the head of a failed online power value: %1 the value
     LinkKeyNotSent,        // the head of a failed key of the keypad: %1 the key
+    LinkHeldByOther,       // why a key or a power value was not sent: another operation holds the link
     SerialListUsedUpShort, // SerialListUsedUp in the main window's status panel
     // A write that sends the radio's program (pages 7-49): its progress, a
     // cut among those pages (with its lead in the status panel), and the

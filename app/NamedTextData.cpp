@@ -143,6 +143,7 @@ const NamedTextRow kNamedTextRows[] = {
     {TextKey::LinkStoppedByExitTry, {"已被“退出尝试”停止", "已被「退出尝试」停止", "stopped by 退出尝试"}},
     {TextKey::LinkPowerNotSent, {"功率值 %1 未发送", "功率值 %1 未發送", "Power value %1 not sent"}},
     {TextKey::LinkKeyNotSent, {"按键 %1 未发送", "按鍵 %1 未發送", "Key %1 not sent"}},
+    {TextKey::LinkHeldByOther, {"另一项通信正在进行", "另一項通信正在進行", "another transfer runs"}},
     {TextKey::SerialListUsedUpShort, {"序列号已用完", "序號已用完", "Serial number list used up"}},
     {TextKey::LinkWritingFirmware, {"正在写电台软件...", "正在寫電台軟體...", "Writing the radio's firmware..."}},
     {TextKey::LinkProgramIncomplete, {"电台的程序（软件）不完整：必须在关闭电台电源之前重新写入。",

@@ -151,8 +151,6 @@ bool ComWriteFlash(LinkState& s, const model::Image& image) {
     LinkSession session(s);
     if (session.refused()) return false;
     s.WritePagesSent = s.ProgramPagesSent = false;
-    s.ComPercent = 3;
-    ShowComStatus(s, writingText(lastProgramPage(s) >= 0) + "3 %");
     if (s.ComFail == -1) restoreLineSpeed(s);
     if (!OpenRunPort(s)) {
         restoreLineSpeed(s);
@@ -161,6 +159,10 @@ bool ComWriteFlash(LinkState& s, const model::Image& image) {
     // Inside the run from here on: a window that fails to show it still
     // ends it, the port closed.
     auto begin = [&s] {
+        // Not before the port is open: while the port dialog asks for
+        // another, nothing has gone and the status says the link is at work.
+        s.ComPercent = 3;
+        ShowComStatus(s, writingText(lastProgramPage(s) >= 0) + "3 %");
         s.ComPercent = 0;
         BeginRun(s);
         markGrid(s, 2, GridFlash, 0, 0);

@@ -20,7 +20,8 @@ namespace radiolink {
 // Fills WireTbl1-WireTbl3 from their stored texts.
 void InitWireTables(LinkState& s);
 
-// Writes the ticked pages and ends with the final exchange.
+// Writes the ticked pages and ends with the final exchange. Its progress
+// shows from the moment the port is open, not while the port dialog asks.
 bool ComWriteFlash(LinkState& s, const model::Image& image);
 // Reads the ticked pages into the image, page by page.
 bool ComReadFlash(LinkState& s, model::Image& image);

@@ -124,7 +124,11 @@ namespace {
 void BeginTask(LinkState& s) {
     s.ComFailWhy = FailWhy::None;
     s.WritePagesSent = s.ProgramPagesSent = false;
-    showToolStatus(s, app::text(app::kTextCommunicating), StatusMark::None);
+    // No earlier outcome may stand beside a write that runs for long: a
+    // word of an update done, or a failure this operation may mend.
+    const std::string working = app::text(app::kTextCommunicating);
+    showToolStatus(s, working, StatusMark::None);
+    platform::host<PortPanelHost>().LinkFailureShown(working, std::string());
 }
 
 // The end of an operation: the failure's account, "" after a success.
@@ -153,6 +157,12 @@ std::string TellEnding(LinkState& s, const LinkTask& task, const app::Caught* th
 }
 
 } // namespace
+
+void TellRefused(const LinkTask& task) {
+    const std::string told =
+        task.failed + app::text(app::TextKey::ReasonJoin) + app::text(app::TextKey::LinkHeldByOther);
+    platform::host<PortPanelHost>().LinkFailureShown(told, told);
+}
 
 bool RunTask(LinkState& s, const LinkTask& task, const std::function<bool()>& work, std::string* told) {
     // Another operation's account stands, and its image: the work may

@@ -44,8 +44,9 @@ std::optional<RoadFailure> FirmwareNotice(const WriteFirmware& firmware);
 
 // An operation of a window from start to end; work's result is RunTask's
 // (false: the link refused the work). At its start its account starts
-// afresh, and the tool window's status drops the last outcome and its mark
-// at once and says the link is at work. At its end, by ComFail (or what it
+// afresh, and the tool window's status and panel 1 drop the last outcome
+// (and the status its mark) at once and say the link is at work, until
+// its end tells how it went. At its end, by ComFail (or what it
 // threw), a failure's account goes to the tool window's status with the
 // failure mark, and to panel 1 with the whole account as the panel's tip;
 // a success takes a failure out of panel 1. A page write cut after it sent
@@ -59,5 +60,11 @@ std::optional<RoadFailure> FirmwareNotice(const WriteFirmware& firmware);
 // ("" after a success), also before a throw is passed on.
 bool RunTask(LinkState& s, const LinkTask& task, const std::function<bool()>& work,
              std::string* told = nullptr);
+
+// A task the link refused because another operation holds it, told in
+// panel 1 by a window whose user would otherwise hear nothing of it (a key
+// of the keypad, an online power value): "Key 5 not sent: another transfer
+// runs". The holder's ending then takes its place.
+void TellRefused(const LinkTask& task);
 
 } // namespace radiolink

@@ -111,7 +111,7 @@ class mdifrmMain : public QMainWindow, public MainWindowHost, public radiolink::
     QHash<QString, QAction*> buttons_;
     std::array<QAction*, 17> toolbarEntries_{}; // 1-16
     std::array<QLabel*, 3> panels_{};
-    QString linkFailure_; // what panel 1 shows of the last failed read or write
+    QString linkFailure_; // what panel 1 shows of the link: a failure, a run
     ChannelWindowSlot* chMem_ = nullptr;
     QPointer<QWidget> chMemWindow_;
     QPointer<QWidget> focusTakenFrom_; // by TakeFocus, until GiveFocusBack
