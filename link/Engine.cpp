@@ -32,6 +32,13 @@ struct Yield {
     LinkState& s;
 };
 
+// Marks the operation's own window, which the modal gate lets open.
+struct OwnWindow {
+    explicit OwnWindow(LinkState& s) : s(s) { ++s.ownWindowDepth; }
+    ~OwnWindow() { --s.ownWindowDepth; }
+    LinkState& s;
+};
+
 bool endsReply(const std::string& t) {
     return t.empty() || t == "TX" || t == "EN" || t == "RF" || t == "WF";
 }
@@ -147,6 +154,10 @@ void FailExchange(LinkState& s, FailWhy why) {
 
 bool LinkRefuses(const LinkState& s) {
     return s.holdDepth > 0 && s.yieldDepth > s.holderYieldDepth;
+}
+
+bool LinkRefusesModal(const LinkState& s) {
+    return LinkRefuses(s) && s.ownWindowDepth == 0;
 }
 
 std::string ByteToHexStr(std::uint8_t value) {
@@ -298,8 +309,9 @@ void OpenCom(LinkState& s) {
         s.ComPortErr = -1;
         NotePortFailure(s, s.ComPortNo, c);
         // The modal dialog runs events: for them this is a wait of the
-        // running operation.
+        // running operation. The dialog is the operation's own.
         Yield waiting(s);
+        OwnWindow own(s);
         s.ComPortChosen = platform::host<LinkDialogsHost>().ChoosePort();
     };
     app::Guarded("modCommun->OpenCom", refused, [&] {

@@ -35,6 +35,11 @@ class LinkSession {
 // True while an operation holds the link and the caller would be refused.
 bool LinkRefuses(const LinkState& s);
 
+// True when a modal window asked for now would hold the running operation
+// until it closed: the request came from an event that one of its waits let
+// through, not from its own port dialog.
+bool LinkRefusesModal(const LinkState& s);
+
 // An exchange or run failed (ComFail = -1), and why (ComFailWhy).
 void FailExchange(LinkState& s, FailWhy why);
 

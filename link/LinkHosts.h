@@ -56,9 +56,10 @@ class PortPanelHost {
     virtual ~PortPanelHost() = default;
     virtual void ComPortShown(int /*port*/) {}
     // How the last link operation failed, or what a good one left to keep
-    // in sight, or that one runs, or what the link refused while it runs:
-    // text in the panel, until a good one; detail, the whole account, as
-    // its tip. Both empty after a good operation.
+    // in sight, or that one runs, or what the link refused while it runs
+    // (a key, a power value, a modal window: link/ModalGate.h): text in the
+    // panel, until a good one; detail, the whole account, as its tip. Both
+    // empty after a good operation.
     virtual void LinkFailureShown(const std::string& /*text*/, const std::string& /*detail*/) {}
 };
 

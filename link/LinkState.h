@@ -108,6 +108,9 @@ struct LinkState {
     int holdDepth = 0;
     int yieldDepth = 0;
     int holderYieldDepth = 0;
+    // The running operation's own port dialog is up (OpenCom): it, and what
+    // it asks, may open while the operation waits on it.
+    int ownWindowDepth = 0;
 };
 
 // The program's one link.

@@ -3,6 +3,7 @@
 #include "align/ui/AlignWindows.h"
 #include "channels/ui/frmChMem.h"
 #include "flashtool/ui/FlashTools.h"
+#include "link/ModalGate.h"
 #include "link/ui/LinkWindows.h"
 #include "platform/ui/QtDialogs.h"
 
@@ -10,6 +11,7 @@ namespace program {
 
 void AssembleProgram() {
     platform::installQtPlatform();
+    radiolink::InstallModalGate();
     channels::InstallChannelWindow();
     radiolink::ui::InstallLinkWindows();
     align::ui::InstallAlignWindows();

@@ -4,9 +4,10 @@
 // starts.
 namespace program {
 
-// Installs the Qt platform (its dialogs, its desktop, its event pump), then
-// registers the hosts of the window libraries: the channel window, the
-// link's dialogs, the factory windows, the flash tools.
+// Installs the Qt platform (its dialogs, its desktop, its event pump) and
+// the link's modal gate, then registers the hosts of the window libraries:
+// the channel window, the link's dialogs, the factory windows, the flash
+// tools.
 void AssembleProgram();
 
 } // namespace program

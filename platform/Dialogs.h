@@ -54,10 +54,28 @@ class Dialogs {
     virtual std::optional<std::string> saveFile(const FileRequest&) { return std::nullopt; }
 };
 
-// The program's dialogs: platform::Host<Dialogs>, registered by the window
-// layer at start-up (installQtPlatform).
-inline Dialogs& dialogs() {
-    return host<Dialogs>();
+// A modal window runs an event loop of its own, and whatever opened it waits
+// until it is closed. Opened from an event that a running transfer's wait
+// let through, it would hold that transfer in the middle of the radio's
+// page. The gate says whether a modal window may open now; when it refuses
+// it has told the user why. Answered by the link (radiolink::InstallModalGate);
+// until then every window may open.
+class ModalGate {
+  public:
+    virtual ~ModalGate() = default;
+    virtual bool Refuses() { return false; }
+};
+
+// Asked by everything that opens a modal window, before it does anything of
+// its own: the dialogs below, and each window shown with exec().
+inline bool modalRefused() {
+    return host<ModalGate>().Refuses();
 }
+
+// The program's dialogs: platform::Host<Dialogs>, registered by the window
+// layer at start-up (installQtPlatform), behind the modal gate: while it
+// refuses, nothing is shown and the answer is that of a window closed
+// unanswered: a question Cancel, a message Ok, a file dialog cancelled.
+Dialogs& dialogs();
 
 } // namespace platform

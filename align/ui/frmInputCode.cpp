@@ -1,6 +1,7 @@
 #include "align/ui/frmInputCode.h"
 
 #include "app/ErrorReporter.h"
+#include "platform/Dialogs.h"
 #include "platform/ui/Widgets.h"
 
 #include <QLabel>
@@ -84,6 +85,7 @@ void frmInputCode::tmrAutoExit_Timer() {
 }
 
 CodeAction AskAccessCode(QWidget* owner, CodeButton button) {
+    if (platform::modalRefused()) return CodeAction::None;
     const bool asked = app::Guarded("frmInputCode->Form_Load", [&] {
         frmInputCode dialog(owner);
         platform::placeWindow(dialog, owner);

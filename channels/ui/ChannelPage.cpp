@@ -15,6 +15,7 @@
 #include "app/ErrorReporter.h"
 #include "app/Shell.h"
 #include "app/ui/Face.h"
+#include "platform/Dialogs.h"
 #include "platform/Failure.h"
 #include "platform/Numbers.h"
 #include "platform/System.h"
@@ -229,14 +230,15 @@ void ChannelPage::cboFrequency_Click() {
         if (index < 0) return;
         Band2 band;
         if (index == model::CustomPresetIndex) {
-            frmCustomFre dialog(window_, frame());
-            platform::placeWindow(dialog, frame());
-            if (dialog.exec() != QDialog::Accepted) {
+            const auto keep = [&] {
                 // Nothing changes: the list shows the band the window holds.
                 const QSignalBlocker quiet(cboFrequency);
                 cboFrequency->setCurrentIndex(presetApplied_);
-                return;
-            }
+            };
+            if (platform::modalRefused()) return keep();
+            frmCustomFre dialog(window_, frame());
+            platform::placeWindow(dialog, frame());
+            if (dialog.exec() != QDialog::Accepted) return keep();
             band = BoxBand(window_);
         } else {
             band = PresetBand(index);

@@ -7,6 +7,7 @@
 #include "app/ErrorReporter.h"
 #include "app/ui/Face.h"
 #include "app/ui/FaceFont.h"
+#include "platform/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Widgets.h"
@@ -384,6 +385,7 @@ void SettingsControls::Changed(Ctl control, int index) {
 }
 
 void SettingsControls::ShowVolumeDialog() {
+    if (platform::modalRefused()) return;
     QWidget* owner = cmdPc[3] ? cmdPc[3]->window() : nullptr;
     frmSetVolume dialog(m_, owner);
     platform::placeWindow(dialog, owner);

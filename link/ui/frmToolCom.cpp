@@ -6,6 +6,7 @@
 #include "link/LinkState.h"
 #include "link/LinkTexts.h"
 #include "link/PortChoice.h"
+#include "platform/Dialogs.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Widgets.h"
 #include "shell/Startup.h"
@@ -129,6 +130,8 @@ void frmToolCom::reject() {
 }
 
 bool ShowPortDialog(QWidget* owner) {
+    // Before its probe of every port, the port in use too.
+    if (platform::modalRefused()) return false;
     frmToolCom dialog(owner);
     dialog.Form_Load();
     platform::placeWindow(dialog, owner);

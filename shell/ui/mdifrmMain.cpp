@@ -3,6 +3,7 @@
 #include "app/ErrorReporter.h"
 #include "app/Shell.h"
 #include "link/LinkState.h"
+#include "platform/Dialogs.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Widgets.h"
 #include "shell/MainCommands.h"
@@ -139,6 +140,7 @@ void mdifrmMain::buildMenus() {
     on("mnuCommunicate", [this] { PortRoad(); });
     on("mnuHelpTopic", [this] { Help(); });
     on("mnuAboutSoft", [this] {
+        if (platform::modalRefused()) return;
         frmAboutSoft box(this);
         platform::placeWindow(box, this);
         box.exec();

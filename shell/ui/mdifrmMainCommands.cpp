@@ -3,6 +3,7 @@
 #include "app/ErrorReporter.h"
 #include "app/Shell.h"
 #include "link/LinkState.h"
+#include "platform/Dialogs.h"
 #include "shell/FileCommands.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/mdifrmMain.h"
@@ -103,12 +104,16 @@ void mdifrmMain::SaveAsFile() {
     shell::SaveAsFile();
 }
 
+// The roads open the dialog only when the modal gate lets them: before
+// anything of theirs, which would touch the running operation's stop.
 void mdifrmMain::ReadRoad() {
+    if (platform::modalRefused()) return;
     radiolink::linkState().ComStop = 0;
     platform::host<LinkWindowsHost>().ShowCommunDialog(this, false);
 }
 
 void mdifrmMain::WriteRoad() {
+    if (platform::modalRefused()) return;
     if (auto* ch = channelWindow()) ch->cboGridChCtdcs_LostFocus();
     radiolink::linkState().ComStop = 0;
     platform::host<LinkWindowsHost>().ShowCommunDialog(this, true);
