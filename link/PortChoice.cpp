@@ -125,12 +125,16 @@ platform::IoResult PortDialogOk(LinkState& s) {
     platform::IoResult stored = app::WriteSetting(app::keys::ConfigCom, std::to_string(s.ComPortNo));
     showPortButton(s);
     unloadPortDialog(s);
+    // Wherever the dialog was opened from (a port that would not open among
+    // them), status panel 2 names the port now in use.
+    platform::host<PortPanelHost>().ComPortShown(s.ComPortNo);
     return stored;
 }
 
 void PortDialogCancel(LinkState& s) {
     s.ComPortNo = s.frmToolCom.cancelValue;
     unloadPortDialog(s);
+    platform::host<PortPanelHost>().ComPortShown(s.ComPortNo);
 }
 
 } // namespace radiolink

@@ -41,8 +41,9 @@ void InitSerialHost(LinkState& s);
 void ToolWindowStartUp(LinkState& s);
 
 void PortDialogLoad(LinkState& s);
-// What storing the chosen port under [Config] COM came to: the port is the
-// one in use for this run either way.
+// OK and Cancel show the port then in use in status panel 2. OK says what
+// storing the chosen port under [Config] COM came to: the port is the one
+// in use for this run either way.
 platform::IoResult PortDialogOk(LinkState& s);
 void PortDialogCancel(LinkState& s);
 
