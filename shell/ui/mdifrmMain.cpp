@@ -193,6 +193,10 @@ void mdifrmMain::buildStatusBar() {
         bar->addPermanentWidget(panels_[i], stretch[i]);
     }
     panels_[1]->setMinimumWidth(platform::twips(1200));
+    // Panel 1 keeps room for its whole text (a failure's reason beside what a
+    // write cut short left in the radio): a long file name yields, whole in
+    // its tip.
+    panels_[2]->setSizePolicy(QSizePolicy::Ignored, panels_[2]->sizePolicy().verticalPolicy());
 }
 
 QAction* mdifrmMain::action(const QString& name) const {

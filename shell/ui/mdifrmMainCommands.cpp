@@ -38,6 +38,7 @@ void mdifrmMain::LinkFailureShown(const std::string& text, const std::string& de
 
 void mdifrmMain::ShowFilePanel(const std::string& text) {
     setPanelText(3, QString::fromStdString(text));
+    panels_[2]->setToolTip(QString::fromStdString(text));
 }
 
 void mdifrmMain::TakeFocus() {
@@ -83,7 +84,7 @@ void mdifrmMain::ShowTitle() {
 }
 
 void mdifrmMain::ShowFilePanel() {
-    setPanelText(3, QString::fromStdString(FilePanelText()));
+    ShowFilePanel(FilePanelText());
 }
 
 void mdifrmMain::NewFile() {
