@@ -10,6 +10,7 @@
 #include "link/PortChoice.h"
 #include "link/Protocol.h"
 #include "model/Bands.h"
+#include "model/ImageMap.h"
 #include "platform/Numbers.h"
 #include "shell/Startup.h"
 
@@ -163,7 +164,7 @@ radiolink::WriteFirmware AdjWriteRadio(radiolink::LinkState& link, radiolink::Fi
     // told in status panel 1.
     if (link.ComFail == 0)
         if (const std::optional<radiolink::RoadFailure> firmware = radiolink::FirmwareNotice(result))
-            radiolink::TellNotice(firmware->panel, firmware->notice);
+            radiolink::TellNotice(link, firmware->panel, firmware->notice);
     return result;
 }
 
@@ -188,6 +189,7 @@ bool AdjWriteAsking(AlignState& a, radiolink::LinkState& link, radiolink::Firmwa
 
 void AdjReadDataFile(const std::string& path, model::ModelState& m) {
     app::ReadDataFile(path, m.IicDat, {}, app::LongerFile::Refused);
+    radiolink::ImagePagesLoaded(radiolink::linkState(), model::map::AlignmentPageSet);
     model::SoftDisplay(m);
 }
 

@@ -86,8 +86,9 @@ radiolink::WriteFirmware AdjWriteRadio(radiolink::LinkState& link, radiolink::Fi
 bool AdjWriteAsking(AlignState& a, radiolink::LinkState& link, radiolink::FirmwareState& fw,
                     model::ModelState& m, bool fromLoop);
 // The read-file button: a data file into the image (the alignment display
-// follows through the reader), then the channel window shows the image.
-// Throws platform::Failure with the reason when the file is refused; a
+// follows through the reader), then the channel window shows the image;
+// pages a read took from a half-written radio hold its data again
+// (radiolink::ImagePagesLoaded). Throws platform::Failure with the reason when the file is refused; a
 // file of any length but 12,800 bytes is.
 void AdjReadDataFile(const std::string& path, model::ModelState& m);
 

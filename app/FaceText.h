@@ -173,6 +173,14 @@ enum class TextKey {
     LinkProgramIncompleteShort,
     FirmwareUpdated,
     FirmwareUpdatedShort,
+    // A good read of pages a cut write left part new, part old: the image
+    // holds the same mix (with its lead in the status panel).
+    LinkImageHalfWritten,
+    LinkImageHalfWrittenShort,
+    // Beside an unknown model: the firmware update that asked for it is
+    // ticked, and how it is unticked (with its lead in the status panel).
+    LinkUpdateTicked,
+    LinkUpdateTickedShort,
     // The memory tool window's status mark: its tip after a failure and
     // after a refusal (a success keeps the window's fixed caption).
     ToolMarkFailed,

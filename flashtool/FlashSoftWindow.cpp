@@ -5,6 +5,7 @@
 #include "flashtool/FlashTexts.h"
 #include "flashtool/IntelHex.h"
 #include "flashtool/MemoryGrids.h"
+#include "link/Outcome.h"
 #include "model/ImageMap.h"
 #include "platform/Desktop.h"
 #include "platform/Numbers.h"
@@ -127,6 +128,9 @@ bool FlashSoftWindow::loadVersion(int position, bool withDataArea) {
         txtSoftSpecial = *identity;
     const std::uint32_t keepFrom = withDataArea ? 0x10000 : kDataAreaStart;
     ApplyHexImage(hex, model::map::SoftLastAddr, tool_.image, keepFrom);
+    // The program area is the firmware's; what it writes above goes back
+    // with the radio write that loads it, or is put back by it.
+    radiolink::ImagePagesLoaded(tool_.link, 0, static_cast<int>(model::map::SoftLastAddr / 1024));
     ShowLoadedImage(tool_, model::map::SoftLastAddr, keepFrom - 1);
     changed();
     return true;

@@ -15,11 +15,14 @@
 #include "platform/FileIo.h"
 #include "platform/ProductionFolder.h"
 
+#include <algorithm>
+#include <bitset>
 #include <cstdio>
 
 namespace flashtool {
 namespace {
 
+constexpr std::size_t kPage = 1024;
 constexpr std::uint32_t kInRamFirst = InRamGridShape.editFirst, kInRamLast = InRamGridShape.editLast,
                         kExtRamLast = ExtRamGridShape.editLast;
 
@@ -118,8 +121,33 @@ void cmdFlashPageAll_Click(ToolState& t) {
 }
 
 void cmdReadFlash_Click(ToolState& t) {
-    radiolink::RunTask(t.link, radiolink::ReadTask(),
-                       [&] { return radiolink::ComReadFlash(t.link, t.image); });
+    radiolink::RunTask(t.link, radiolink::ReadTask(), [&] {
+        const model::Image before = t.image;
+        const auto putBack = [&] {
+            const std::bitset<64> read = t.link.PagesRead;
+            t.link.PagesRead.reset();
+            std::size_t first = read.size(), last = 0;
+            for (std::size_t p = 0; p < read.size(); ++p) {
+                if (!read.test(p)) continue;
+                std::copy_n(before.begin() + p * kPage, kPage, t.image.begin() + p * kPage);
+                first = std::min(first, p);
+                last = p;
+            }
+            if (first > last) return;
+            MarkGridCells(t, 2, radiolink::GridFlash, 0, 0);
+            RefreshFlashRange(t, static_cast<std::uint32_t>(first * kPage),
+                              static_cast<std::uint32_t>((last + 1) * kPage - 1));
+        };
+        bool ran = false;
+        try {
+            ran = radiolink::ComReadFlash(t.link, t.image);
+        } catch (...) {
+            putBack();
+            throw;
+        }
+        if (ran && t.link.ComFail != 0) putBack();
+        return ran;
+    });
 }
 
 void cmdWriteFlash_Click(ToolState& t) {
@@ -251,6 +279,7 @@ bool LoadHexFile(ToolState& t, const std::string& path) {
     if (const std::optional<HexError> error = HexLineToFlash(file.lines, model::map::FlashLastAddr, t.image))
         return refuse(error->text());
     ShowLoadedImage(t, model::map::FlashLastAddr);
+    radiolink::ImagePagesLoaded(t.link, 0, 63);
     t.lblFileName = texts::FileNameLabel + path;
     t.link.frmMain.cmdWriteFlash.Enabled = true;
     ShowStatus(t, texts::HexLoaded, radiolink::StatusMark::None);

@@ -31,7 +31,9 @@ bool CloseToolWindow(ToolState& t);
 // cmdFlashPageAll: "全选" ticks all 64 boxes (boot pages included) and shows
 // "全否"; "全否" unticks them all and shows "全选".
 void cmdFlashPageAll_Click(ToolState& t);
-// The flash Read and Write buttons: the link's transfers over the ticked pages.
+// The flash Read and Write buttons: the link's transfers over the ticked
+// pages. A read that fails puts back the pages it took in, as the radio
+// read does: the image is as it was, the grid shows it so, unmarked.
 void cmdReadFlash_Click(ToolState& t);
 void cmdWriteFlash_Click(ToolState& t);
 

@@ -55,15 +55,12 @@ WriteAgain AskWriteAgain(const LinkState& s, WriteOrigin origin, const std::stri
 }
 
 std::string TellNotWrittenAgain(const LinkState& s, const std::string& number) {
-    RoadFailure said{app::text(app::TextKey::SerialNumberNotWritten, number),
-                     app::text(app::TextKey::SerialNumberNotWrittenShort)};
-    // The radio still holds what the cut write left.
-    if (const std::optional<CutWrite>& kept = s.PanelKeepsCutWrite) {
-        said.notice += "\n" + kept->warning.notice;
-        said.panel += kept->warning.panel;
-    }
-    TellNotice(said.panel, said.notice);
-    return said.notice;
+    const RoadFailure said{app::text(app::TextKey::SerialNumberNotWritten, number),
+                           app::text(app::TextKey::SerialNumberNotWrittenShort)};
+    // The radio still holds what a cut write left.
+    TellNotice(s, said.panel, said.notice);
+    const std::string kept = KeptNotice(s);
+    return kept.empty() ? said.notice : said.notice + "\n" + kept;
 }
 
 } // namespace radiolink

@@ -151,6 +151,8 @@ bool ComWriteFlash(LinkState& s, const model::Image& image) {
     LinkSession session(s);
     if (session.refused()) return false;
     s.WritePagesSent = s.ProgramPagesSent = false;
+    s.WriteSet.reset();
+    s.PagesWritten.reset();
     if (s.ComFail == -1) restoreLineSpeed(s);
     if (!OpenRunPort(s)) {
         restoreLineSpeed(s);
@@ -176,6 +178,9 @@ bool ComWriteFlash(LinkState& s, const model::Image& image) {
         const int lastProgram = lastProgramPage(s);
         const bool programPage = lastProgram >= 0;
         enableFixedBoxes(s, false);
+        s.PagesWritten.reset();
+        for (int p = 0; p < 64; ++p)
+            if (ticked(s, p)) s.WriteSet.set(static_cast<std::size_t>(p));
         for (int p = 6; p < 64; ++p) {
             if (ticked(s, p)) ++expected;
             s.frmMain.chkFlashPage[p].BackColor = kBlue;
@@ -198,9 +203,11 @@ bool ComWriteFlash(LinkState& s, const model::Image& image) {
                 script = WritePageScript(s, image, page, key);
                 // From here on the radio may hold part of what is written.
                 s.WritePagesSent = true;
+                s.WriteSet.set(static_cast<std::size_t>(page));
                 if (isProgramPage(page)) s.ProgramPagesSent = true;
             }
             if (!ExchangeOnce(s, script)) return false;
+            if (page >= 0 && page < 64) s.PagesWritten.set(static_cast<std::size_t>(page));
             // The program's pages go first: until the last of them has gone
             // the radio's firmware is being written.
             showProgress(s, writingText(page < lastProgram), ++done, expected);
@@ -231,6 +238,7 @@ bool ComWriteFlash(LinkState& s, const model::Image& image) {
 bool ComReadFlash(LinkState& s, model::Image& image) {
     LinkSession session(s);
     if (session.refused()) return false;
+    s.PagesRead.reset();
     if (!OpenRunPort(s)) return true;
     // Inside the run, as for a write.
     auto begin = [&s] {
@@ -265,6 +273,7 @@ bool ComReadFlash(LinkState& s, model::Image& image) {
                 FailExchange(s, FailWhy::WrongAnswer);
                 return false;
             }
+            s.PagesRead.set(static_cast<std::size_t>(page));
             firstRead = std::min(firstRead, page);
             lastRead = std::max(lastRead, page);
             if (s.frmMain.chkSoftShowGrid.Value == 1) {

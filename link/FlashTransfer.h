@@ -20,10 +20,12 @@ namespace radiolink {
 // Fills WireTbl1-WireTbl3 from their stored texts.
 void InitWireTables(LinkState& s);
 
-// Writes the ticked pages and ends with the final exchange. Its progress
+// Writes the ticked pages and ends with the final exchange; WriteSet and
+// PagesWritten say which pages it was to send and which went. Its progress
 // shows from the moment the port is open, not while the port dialog asks.
 bool ComWriteFlash(LinkState& s, const model::Image& image);
-// Reads the ticked pages into the image, page by page.
+// Reads the ticked pages into the image, page by page; PagesRead says
+// which came in, also when the read then failed (its callers put them back).
 bool ComReadFlash(LinkState& s, model::Image& image);
 
 // The page areas: 50-62 data, every other page program.

@@ -6,8 +6,8 @@
 #include "platform/Flag.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,12 +28,20 @@ struct RoadFailure {
     std::string panel;
 };
 
-// A page write cut after it sent the radio a page: its account, and the
-// warning in it of what the radio now holds (part of the new data, or an
-// incomplete program), which another operation's failure carries too.
-struct CutWrite {
+// What writes cut short after they sent a page left in the radio, kept in
+// sight in status panel 1 (radiolink::RunTask) until writes complete it:
+// the pages those writes were to send, part new and part old, until a good
+// write sends them from an image that holds them whole; whether one of
+// those writes sent a page of the radio's program (its program incomplete
+// while any of 7-49 is among the pages); which of the pages a good read
+// has since brought into the image, which then holds the same mix until
+// data are loaded into it (radiolink::ImagePagesLoaded); and the last cut
+// write's account, without its warning.
+struct CutRadio {
+    std::bitset<64> pages;
+    bool program = false;
+    std::bitset<64> inImage;
     RoadFailure account;
-    RoadFailure warning;
 };
 
 struct LinkState {
@@ -85,9 +93,10 @@ struct LinkState {
     std::int16_t ComPercent = 0;   // 0-100
     bool WritePagesSent = false;   // the last flash write sent the radio a page
     bool ProgramPagesSent = false; // ... and among them a page of its program (7-49)
-    // Status panel 1 keeps a page write cut short in sight until a page
-    // write succeeds (radiolink::RunTask).
-    std::optional<CutWrite> PanelKeepsCutWrite;
+    std::bitset<64> WriteSet;      // the pages it was to send: ticked at an attempt's start, or sent
+    std::bitset<64> PagesWritten;  // those the radio took in its last attempt
+    std::bitset<64> PagesRead;     // the pages the last flash read brought into the image and kept
+    CutRadio RadioCut;
     std::array<std::uint8_t, 256> InRamDat{};
     std::array<std::uint8_t, 2816> ExtRamDat{};
 

@@ -5,8 +5,12 @@
 #include "link/LinkHosts.h"
 #include "link/LinkTexts.h"
 #include "link/RadioRoads.h"
+#include "model/ImageMap.h"
 
+#include <algorithm>
+#include <bitset>
 #include <optional>
+#include <vector>
 
 namespace radiolink {
 namespace {
@@ -55,6 +59,71 @@ RoadFailure withWarning(RoadFailure f, const RoadFailure& warning) {
     return f;
 }
 
+std::bitset<64> pagesFromTo(int first, int last) {
+    std::bitset<64> pages;
+    for (int p = std::max(first, 0); p <= last && p < 64; ++p) pages.set(static_cast<std::size_t>(p));
+    return pages;
+}
+
+std::bitset<64> programPages() {
+    return pagesFromTo(model::map::FirmwareFirstPage, model::map::FirmwareLastPage);
+}
+
+// What writes cut short left in the radio, as panel 1 keeps it: the
+// program incomplete comes first (a radio switched off so may not start);
+// then an image that holds the radio's mix (writing it completes nothing),
+// or else the pages a write again completes. The panel has room for the
+// first only; the whole account says every one.
+std::optional<RoadFailure> keptWarning(const CutRadio& c) {
+    if (c.pages.none()) return std::nullopt;
+    std::vector<RoadFailure> said;
+    using app::TextKey;
+    if (c.program && (c.pages & programPages()).any())
+        said.push_back(
+            {app::text(TextKey::LinkProgramIncomplete), app::text(TextKey::LinkProgramIncompleteShort)});
+    if (c.inImage.any())
+        said.push_back(
+            {app::text(TextKey::LinkImageHalfWritten), app::text(TextKey::LinkImageHalfWrittenShort)});
+    else if (said.empty())
+        said.push_back({app::text(TextKey::LinkPartWritten), app::text(TextKey::LinkPartWrittenShort)});
+    RoadFailure warning{said.front().notice, said.front().panel};
+    for (std::size_t i = 1; i < said.size(); ++i) warning.notice += "\n" + said[i].notice;
+    return warning;
+}
+
+// Panel 1 when no failure of its own is to be told: the cut write's account
+// with what the radio still holds, or nothing.
+void showKept(const LinkState& s) {
+    PortPanelHost& panel = platform::host<PortPanelHost>();
+    if (const std::optional<RoadFailure> warning = keptWarning(s.RadioCut)) {
+        const RoadFailure shown = withWarning(s.RadioCut.account, *warning);
+        panel.LinkFailureShown(shown.panel, shown.notice);
+    } else {
+        panel.LinkFailureShown(std::string(), std::string());
+    }
+}
+
+// What an operation that ended did to what the radio holds and the image:
+// a page write cut after it sent a page adds its pages; a good one completes
+// those it sent, but for pages the image holds of a cut radio (it sent them
+// the same mix back); a good read brings the cut pages it read into the
+// image, and the others it read whole.
+void noteEnding(LinkState& s, const LinkTask& task, bool failed, const RoadFailure& account) {
+    CutRadio& c = s.RadioCut;
+    if (task.pageWrite && failed && s.WritePagesSent) {
+        c.pages |= s.WriteSet;
+        c.program = c.program || s.ProgramPagesSent;
+        c.account = account;
+    } else if (task.pageWrite && !failed) {
+        c.pages &= ~(s.PagesWritten & ~c.inImage);
+    } else if (!task.pageWrite && !failed) {
+        c.inImage = (c.inImage & ~s.PagesRead) | (c.pages & s.PagesRead);
+    }
+    if ((c.pages & programPages()).none()) c.program = false;
+    c.inImage &= c.pages;
+    if (c.pages.none()) c = CutRadio{};
+}
+
 } // namespace
 
 LinkTask ReadTask() {
@@ -74,8 +143,13 @@ RoadFailure DescribeFailure(const LinkState& s, const LinkTask& task, const app:
     RoadFailure f;
     f.notice = f.panel = task.failed;
     std::string reason, detail;
+    std::string advice, adviceShort;
     if (const auto* unknown = dynamic_cast<const UnknownModel*>(thrown ? thrown->error : nullptr)) {
         reason = app::text(app::TextKey::LinkUnknownModel, std::to_string(unknown->model));
+        // Only a write with the firmware update ticked asks for the model:
+        // without the update it writes the data.
+        advice = "\n" + app::text(app::TextKey::LinkUpdateTicked);
+        adviceShort = app::text(app::TextKey::LinkUpdateTickedShort);
     } else if (!thrown) {
         if (s.ComFailWhy == FailWhy::Stopped && s.ComStop == -1 && s.ComStopByExitTry) {
             reason = app::text(app::TextKey::LinkStoppedByExitTry);
@@ -90,15 +164,46 @@ RoadFailure DescribeFailure(const LinkState& s, const LinkTask& task, const app:
         }
     }
     if (!reason.empty()) {
-        f.notice += join + reason + detail;
-        f.panel += join + reason;
+        f.notice += join + reason + detail + advice;
+        f.panel += join + reason + adviceShort;
     }
     if (const std::optional<RoadFailure> warning = cutWriteWarning(s, task)) return withWarning(f, *warning);
     return f;
 }
 
-void TellNotice(const std::string& panel, const std::string& notice) {
-    platform::host<PortPanelHost>().LinkFailureShown(panel, notice);
+void TellNotice(const LinkState& s, const std::string& panel, const std::string& notice) {
+    RoadFailure shown{notice, panel};
+    if (const std::optional<RoadFailure> warning = keptWarning(s.RadioCut))
+        shown = withWarning(shown, *warning);
+    platform::host<PortPanelHost>().LinkFailureShown(shown.panel, shown.notice);
+}
+
+std::string KeptNotice(const LinkState& s) {
+    const std::optional<RoadFailure> warning = keptWarning(s.RadioCut);
+    return warning ? warning->notice : std::string();
+}
+
+namespace {
+
+void imageLoaded(LinkState& s, const std::bitset<64>& loaded) {
+    CutRadio& c = s.RadioCut;
+    if ((c.inImage & loaded).none()) return;
+    c.inImage &= ~loaded;
+    // A running operation tells it at its end.
+    if (s.holdDepth == 0) showKept(s);
+}
+
+} // namespace
+
+void ImagePagesLoaded(LinkState& s, int firstPage, int lastPage) {
+    imageLoaded(s, pagesFromTo(firstPage, lastPage));
+}
+
+void ImagePagesLoaded(LinkState& s, std::span<const int> pages) {
+    std::bitset<64> loaded;
+    for (int p : pages)
+        if (p >= 0 && p < 64) loaded.set(static_cast<std::size_t>(p));
+    imageLoaded(s, loaded);
 }
 
 std::optional<RoadFailure> FirmwareNotice(const WriteFirmware& firmware) {
@@ -124,6 +229,9 @@ namespace {
 void BeginTask(LinkState& s) {
     s.ComFailWhy = FailWhy::None;
     s.WritePagesSent = s.ProgramPagesSent = false;
+    s.WriteSet.reset();
+    s.PagesWritten.reset();
+    s.PagesRead.reset();
     // No earlier outcome may stand beside a write that runs for long: a
     // word of an update done, or a failure this operation may mend.
     const std::string working = app::text(app::kTextCommunicating);
@@ -131,29 +239,25 @@ void BeginTask(LinkState& s) {
     platform::host<PortPanelHost>().LinkFailureShown(working, std::string());
 }
 
-// The end of an operation: the failure's account, "" after a success.
+// The end of an operation: the tool window's status tells its own account;
+// panel 1 and the read/write dialog (the account returned, "" after a
+// success) tell it with what the radio still holds, which a success shows
+// beside the cut write's account.
 std::string TellEnding(LinkState& s, const LinkTask& task, const app::Caught* thrown) {
-    PortPanelHost& panel = platform::host<PortPanelHost>();
     const bool failed = thrown || s.ComFail == -1;
-    std::optional<RoadFailure> f;
-    if (failed) f = DescribeFailure(s, task, thrown);
-    // Only a page write changes what the radio holds, and so what panel 1
-    // keeps of a write cut short: a read after it completes nothing.
-    std::optional<CutWrite>& kept = s.PanelKeepsCutWrite;
-    if (task.pageWrite) {
-        kept.reset();
-        if (const std::optional<RoadFailure> warning = failed ? cutWriteWarning(s, task) : std::nullopt)
-            kept = CutWrite{*f, *warning};
-    }
-    if (!f) {
-        panel.LinkFailureShown(kept ? kept->account.panel : std::string(),
-                               kept ? kept->account.notice : std::string());
+    LinkTask bare = task;
+    bare.pageWrite = false;
+    const RoadFailure account = failed ? DescribeFailure(s, bare, thrown) : RoadFailure{};
+    noteEnding(s, task, failed, account);
+    if (!failed) {
+        showKept(s);
         return {};
     }
-    showToolStatus(s, f->notice, StatusMark::Failure);
-    const RoadFailure shown = kept && !task.pageWrite ? withWarning(*f, kept->warning) : *f;
-    panel.LinkFailureShown(shown.panel, shown.notice);
-    return f->notice;
+    showToolStatus(s, DescribeFailure(s, task, thrown).notice, StatusMark::Failure);
+    const std::optional<RoadFailure> warning = keptWarning(s.RadioCut);
+    const RoadFailure shown = warning ? withWarning(account, *warning) : account;
+    platform::host<PortPanelHost>().LinkFailureShown(shown.panel, shown.notice);
+    return shown.notice;
 }
 
 } // namespace

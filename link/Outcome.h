@@ -8,12 +8,19 @@
 // radio a page, that the radio may now hold part of the new data and that
 // writing again completes it, or, once a page of its program went, that its
 // program is incomplete and must be written again before it is switched off.
+//
+// What such a write left in the radio (LinkState::RadioCut) stays in panel
+// 1, beside every later account, until good writes have sent every page it
+// was to send, the program pages among them; a good read of those pages
+// brings the same mix into the image, and from then on panel 1 says that
+// completing the radio needs its data loaded again, until they are.
 #include "app/ErrorReporter.h"
 #include "link/LinkState.h"
 #include "link/RadioRoads.h"
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace radiolink {
@@ -28,13 +35,26 @@ LinkTask PageWriteTask(); // a page write, a radio write
 LinkTask RamWriteTask();
 
 // A failure's account (link/LinkState.h). thrown: what the operation
-// threw, if it threw (its reason is told only for an unknown model;
-// anything else thrown leaves the line no reason).
+// threw, if it threw (its reason is told only for an unknown model, with
+// how the firmware update that asked for the model is unticked; anything
+// else thrown leaves the line no reason).
 RoadFailure DescribeFailure(const LinkState& s, const LinkTask& task, const app::Caught* thrown = nullptr);
 
-// Panel 1 after a good page write that has something to keep in sight (the
-// serial-number list used up): `panel` there, `notice` as its tip.
-void TellNotice(const std::string& panel, const std::string& notice);
+// Panel 1 after a good write that has something to keep in sight (the
+// firmware updated, the serial-number list used up): `panel` there,
+// `notice` as its tip, with what a cut write left in the radio beside it.
+void TellNotice(const LinkState& s, const std::string& panel, const std::string& notice);
+
+// What a cut write left in the radio, in full, for the read/write dialog
+// after a good read or write: "" when nothing.
+std::string KeptNotice(const LinkState& s);
+
+// Pages firstPage-lastPage of the image were loaded from data (a data file,
+// the default image, a HEX file, the built-in firmware): they no longer hold
+// what a read brought in from a cut radio, and panel 1 says again that
+// writing completes the radio.
+void ImagePagesLoaded(LinkState& s, int firstPage, int lastPage);
+void ImagePagesLoaded(LinkState& s, std::span<const int> pages);
 
 // What a good write did about the radio's firmware, `panel` for status
 // panel 1: the update to the model's built-in version, or an update asked
@@ -49,15 +69,17 @@ std::optional<RoadFailure> FirmwareNotice(const WriteFirmware& firmware);
 // its end tells how it went. At its end, by ComFail (or what it
 // threw), a failure's account goes to the tool window's status with the
 // failure mark, and to panel 1 with the whole account as the panel's tip;
-// a success takes a failure out of panel 1. A page write cut after it sent
-// a page stays in panel 1 until a page write succeeds: a later operation's
-// failure carries its warning, a later success shows it again
-// (PanelKeepsCutWrite). While another operation holds the link the work
+// a success takes a failure out of panel 1. What a page write cut after it
+// sent a page left in the radio stays in panel 1 (above): a later
+// operation's failure carries it (the tool window's status tells that
+// operation's own account), a later success shows the cut write's account
+// again. While another operation holds the link the work
 // does not run: false, nothing told, nothing of that operation's account
 // and nothing the work would prepare changed. A write that stopped at a
 // radio of an unknown model is told like any failure; anything else thrown
 // is told, then passed on. `told`, if given, gets the failure's account
-// ("" after a success), also before a throw is passed on.
+// as panel 1's tip has it, with what the radio still holds ("" after a
+// success), also before a throw is passed on.
 bool RunTask(LinkState& s, const LinkTask& task, const std::function<bool()>& work,
              std::string* told = nullptr);
 

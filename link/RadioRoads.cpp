@@ -3,6 +3,7 @@
 #include "app/ImageViews.h"
 #include "link/Engine.h"
 #include "link/FlashTransfer.h"
+#include "link/Outcome.h"
 #include "model/ImageMap.h"
 #include "platform/Failure.h"
 #include "platform/Host.h"
@@ -73,6 +74,7 @@ void ReadRadio(LinkState& s, model::Image& image) {
     for (int p : pageSetOf(s.FreMode)) before.emplace_back(image, p, p);
     auto putBack = [&] {
         for (const Saved& page : before) page.putBack(image);
+        s.PagesRead.reset();
     };
     try {
         ComReadFlash(s, image);
@@ -143,6 +145,10 @@ WriteFirmware WriteRadio(LinkState& s, FirmwareState& fw, model::Image& image) {
     if (image[map::BatteryPara] >= map::AlignmentKeptFrom) {
         alignment.putBack(image);
         tables.putBack(image);
+    } else if (programPages) {
+        // The firmware's own alignment pages go with it.
+        ImagePagesLoaded(s, map::AlignmentPage, map::AlignmentPage);
+        ImagePagesLoaded(s, map::AlignmentTablePage, map::AlignmentTablePage);
     }
     TickPageSet(s, s.FreMode, programPages);
     ComWriteFlash(s, image);

@@ -4,6 +4,8 @@
 #include "app/ErrorReporter.h"
 #include "app/FaceText.h"
 #include "app/Shell.h"
+#include "link/LinkState.h"
+#include "link/Outcome.h"
 #include "model/Bands.h"
 #include "model/ChTable.h"
 #include "model/ChannelWindow.h"
@@ -81,7 +83,10 @@ bool NewFileSol(model::ModelState& m) {
     std::copy(keptAt, keptAt + kept.size(), kept.begin());
     const platform::IoResult loaded = app::InitTempArray(m.IicDat);
     std::copy(kept.begin(), kept.end(), keptAt);
-    if (!loaded) ShowFileFailure(kTextWrongFile, loaded.error);
+    if (!loaded)
+        ShowFileFailure(kTextWrongFile, loaded.error);
+    else
+        radiolink::ImagePagesLoaded(radiolink::linkState(), map::AlignmentPageSet);
 
     model::frmChMem().HideCtdcs();
     model::SoftDisplay(m);
@@ -107,6 +112,7 @@ void OpenFile(const std::string& path, model::ModelState& m, const app::ImageAdj
         app::ReadDataFile(file, m.IicDat, adjust);
         // The image now is the file's, whatever the refresh does.
         SetCurrentFile(file);
+        radiolink::ImagePagesLoaded(radiolink::linkState(), model::map::AlignmentPageSet);
         model::SoftDisplay(m);
     });
 }

@@ -241,9 +241,16 @@ void frmCommun::runRoad(QPushButton* button, int waitMs, bool write, const std::
         };
         refused = !RunTask(s, write ? PageWriteTask() : ReadTask(), road, &notice);
         if (refused) return;
-        if (notice.empty() && !said.notice.empty()) {
-            notice = said.notice;
-            if (!said.panel.empty()) TellNotice(said.panel, said.notice);
+        if (notice.empty()) {
+            // A good road says what it did beside the plain success, and what
+            // a write cut before left in the radio (or, read, in the image).
+            const std::string kept = KeptNotice(s);
+            if (!said.notice.empty() || !kept.empty()) {
+                notice = said.notice.empty() ? app::text(write ? kTextWriteSuccessful : kTextReadSuccessful)
+                                             : said.notice;
+                if (!kept.empty()) notice += "\n" + kept;
+            }
+            if (!said.panel.empty()) TellNotice(s, said.panel, said.notice);
         }
         if (!notice.empty()) SetStatus(notice);
         pause(threw ? 750 : 250);
@@ -285,17 +292,14 @@ void frmCommun::cmdWrite_Click() {
     runRoad(cmdWrite, 0, true, [] {
         const CommunWriteResult written = CommunWrite(linkState(), radiolink::firmware(), model::state());
         Said said;
-        // An update and the list used up stay in sight once the dialog has
-        // gone; an update it could not do changed nothing in the radio and
-        // is told here only.
+        // What became of the firmware and the list used up stay in sight
+        // once the dialog has gone, as after the alignment window's write.
         const auto keep = [&said](const std::string& notice, const std::string& panel) {
             said.notice += " - " + notice;
-            if (panel.empty()) return;
             said.panel += (said.panel.empty() ? "" : " - ") + panel;
         };
         if (const std::optional<RoadFailure> firmware = FirmwareNotice(written.firmware))
-            keep(firmware->notice,
-                 written.firmware.outcome == WriteFirmware::Updated ? firmware->panel : std::string());
+            keep(firmware->notice, firmware->panel);
         if (written.serial == SerialStep::UsedUp)
             keep(app::text(app::TextKey::SerialListUsedUp), app::text(app::TextKey::SerialListUsedUpShort));
         if (!said.notice.empty()) said.notice = app::text(kTextWriteSuccessful) + said.notice;

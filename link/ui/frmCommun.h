@@ -72,7 +72,9 @@ class frmCommun : public QDialog {
         std::string panel;
     };
     // A road: busy, the work, the closing wait; a failure shows why, here
-    // and in the main window's status panel (radiolink::RunTask). Then idle
+    // and in the main window's status panel (radiolink::RunTask), and so
+    // does a good road whatever a write cut before left in the radio (or,
+    // read, in the image). Then idle
     // again. Refused while another window's operation holds the link: none
     // of it runs, and the status says the link is at work.
     void runRoad(QPushButton* button, int waitMs, bool write, const std::function<Said()>& work);

@@ -101,8 +101,15 @@ TEST_F(FailReasonTest, ARoadStoppedByAnErrorSaysWhatItKnows) {
     s.WritePagesSent = false;
     const UnknownModel unknown(99);
     const app::Caught unknownThrown{&unknown};
-    EXPECT_EQ(DescribeFailure(s, PageWriteTask(), &unknownThrown).notice, "Write Fail: unknown model 99");
-    EXPECT_EQ(DescribeFailure(s, PageWriteTask(), &unknownThrown).panel, "Write Fail: unknown model 99");
+    // Only a write with the firmware update ticked asks for the model: the
+    // account says how the box is unticked.
+    EXPECT_EQ(
+        DescribeFailure(s, PageWriteTask(), &unknownThrown).notice,
+        "Write Fail: unknown model 99\nThe firmware update is ticked, and the program has no firmware for "
+        "this model. To write the data, untick \"Update Firmware\": in Program > Write, double-click the "
+        "\"Communication\" frame to show it.");
+    EXPECT_EQ(DescribeFailure(s, PageWriteTask(), &unknownThrown).panel,
+              "Write Fail: unknown model 99 - untick Update Firmware");
     const std::runtime_error other("a table overflowed");
     const app::Caught otherThrown{&other};
     EXPECT_EQ(DescribeFailure(s, ReadTask(), &otherThrown).notice, "Read Failed");

@@ -435,15 +435,14 @@ TEST_F(WriteAgainTest, ANoSaysNothingWasSent) {
     EXPECT_EQ(TellNotWrittenAgain(s, "SN-0003"), notice);
     EXPECT_EQ(panel, "Not written, nothing sent");
     EXPECT_EQ(tip, notice);
-    s.PanelKeepsCutWrite =
-        CutWrite{{"Write Fail: no answer", "Write Fail: no answer"},
-                 {app::text(app::TextKey::LinkPartWritten), app::text(app::TextKey::LinkPartWrittenShort)}};
+    s.RadioCut.pages.set(52); // a data page a write cut short left part new, part old
+    s.RadioCut.account = {"Write Fail: no answer", "Write Fail: no answer"};
     const std::string kept =
         notice + "\nThe radio may now hold part of the new data: writing again completes it.";
     EXPECT_EQ(TellNotWrittenAgain(s, "SN-0003"), kept);
     EXPECT_EQ(panel, "Not written, nothing sent - write again to complete");
     EXPECT_EQ(tip, kept);
-    EXPECT_TRUE(s.PanelKeepsCutWrite.has_value());
+    EXPECT_TRUE(s.RadioCut.pages.test(52));
 }
 
 } // namespace

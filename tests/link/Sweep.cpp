@@ -167,17 +167,10 @@ int SweepFixture::sweep(const Transfer& t, Break way) {
     return static_cast<int>(cases.size());
 }
 
-void SweepFixture::expectPagesRead(const std::vector<int>& set, const model::Image& before, const Hit& hit,
-                                   bool keep) {
-    const auto requests = radio.requests();
-    for (int p = 0; p < 64; ++p) {
-        bool cameIn = false;
-        for (std::size_t i = 0; i < requests.size(); ++i)
-            cameIn = cameIn || (pageOf(requests[i]) == p && !hit(i, p));
-        const bool inSet = std::find(set.begin(), set.end(), p) != set.end();
-        const Bytes was(before.begin() + p * 1024, before.begin() + (p + 1) * 1024);
-        EXPECT_EQ(imagePage(p), keep && inSet && cameIn ? radioPage(p) : was) << "page " << p;
-    }
+void SweepFixture::expectImageAsBefore(const model::Image& before) {
+    for (int p = 0; p < 64; ++p)
+        EXPECT_EQ(imagePage(p), Bytes(before.begin() + p * 1024, before.begin() + (p + 1) * 1024))
+            << "page " << p;
 }
 
 } // namespace sweep

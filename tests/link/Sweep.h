@@ -75,10 +75,9 @@ class SweepFixture : public linktest::TransferFixture {
     Bytes radioPage(int p) const;
     Bytes line1() const; // message line 1 of the image
     void expectLinkFree(const char* when);
-    // Pages of the set as a read must leave them: those whose page came in
-    // from a request that went right are the radio's (when `keep`), the
-    // others as before.
-    void expectPagesRead(const std::vector<int>& set, const model::Image& before, const Hit& hit, bool keep);
+    // Every page of the image as it was before a broken read: a read that
+    // fails, whichever window started it, puts back the pages it took in.
+    void expectImageAsBefore(const model::Image& before);
     // The built-in program loaded into the image's program area.
     bool programLoaded() const;
 

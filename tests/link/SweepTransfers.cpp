@@ -36,8 +36,8 @@ Transfer SweepFixture::dialogRead() {
                 s.FreMode = -1; // as the dialog's Read button sets it
                 CommunRead(s, m);
             },
-            [this, before = m.IicDat](const Hit& hit) {
-                expectPagesRead(pageSet(-1), before, hit, false);
+            [this, before = m.IicDat](const Hit&) {
+                expectImageAsBefore(before);
                 EXPECT_EQ(shown.grids, 1);
                 EXPECT_EQ(shown.pages, 1);
             },
@@ -52,8 +52,8 @@ Transfer SweepFixture::alignmentRead() {
                 shown.grids = shown.pages = 0;
                 align::AdjReadRadio(s, m);
             },
-            [this, before = m.IicDat](const Hit& hit) {
-                expectPagesRead(pageSet(0), before, hit, false);
+            [this, before = m.IicDat](const Hit&) {
+                expectImageAsBefore(before);
                 EXPECT_EQ(shown.grids, 1);
             },
             [this] {
@@ -117,8 +117,8 @@ Transfer SweepFixture::alignmentWrite(bool update) {
 }
 
 // The tool window's Read and Write buttons over boot, program and data
-// pages: a broken read keeps the pages that came in; a broken write changes
-// no byte and counts no success; the boxes a write locks are free again.
+// pages: a broken read, like a broken write, changes no byte of the image;
+// a broken write counts no success; the boxes a write locks are free again.
 Transfer SweepFixture::toolPages(bool read) {
     const std::vector<int> set{3, 8, 50, 62, 63};
     for (int p : set) s.frmMain.chkFlashPage[p].Value = 1;
@@ -131,8 +131,7 @@ Transfer SweepFixture::toolPages(bool read) {
         read ? flashtool::cmdReadFlash_Click(*tool) : flashtool::cmdWriteFlash_Click(*tool);
     };
     if (read)
-        return {run,
-                [this, set, before = m.IicDat](const Hit& hit) { expectPagesRead(set, before, hit, true); },
+        return {run, [this, before = m.IicDat](const Hit&) { expectImageAsBefore(before); },
                 [this, set] {
                     for (int p : set) EXPECT_EQ(imagePage(p), radioPage(p)) << "page " << p;
                 }};

@@ -347,9 +347,14 @@ class EndToEndTest : public QObject {
             text = d.lblComStatus->text();
             d.close();
         });
-        // Nothing was written: no word of a radio holding part of it.
-        QCOMPARE(text, QStringLiteral("Write Fail: unknown model 99"));
-        QCOMPARE(noticePanel().text(), QStringLiteral("Write Fail: unknown model 99"));
+        // Nothing was written: no word of a radio holding part of it, but
+        // how the update that asked for the model is unticked.
+        QCOMPARE(text, QStringLiteral("Write Fail: unknown model 99\nThe firmware update is ticked, and the "
+                                      "program has no firmware for this model. To write the data, untick "
+                                      "\"Update Firmware\": in Program > Write, double-click the "
+                                      "\"Communication\" frame to show it."));
+        QCOMPARE(noticePanel().text(),
+                 QStringLiteral("Write Fail: unknown model 99 - untick Update Firmware"));
         QCOMPARE(linkState().ComFail, std::int16_t(-1));
         QCOMPARE(linkState().CommunBusy, std::int16_t(0));
         QCOMPARE(radio->countOf(0x39) + radio->countOf(0x33), 0);

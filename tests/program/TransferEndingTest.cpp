@@ -7,6 +7,7 @@
 // the radio may hold part of the new data. The link's waits run on a
 // virtual clock that drives the radio.
 #include "align/ui/frmVitualKey.h"
+#include "app/ui/Face.h"
 #include "link/LinkState.h"
 #include "link/ui/frmToolCom.h"
 #include "platform/PseudoTerminal.h"
@@ -174,7 +175,15 @@ class TransferEndingTest : public QObject {
         press(adjMode->cmdRead);
         QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
         QCOMPARE(markOf(*tool), kSuccessTip);
-        QCOMPARE(noticePanel().text(), panel); // a read completes nothing of the radio
+        // A read completes nothing of the radio, and the image now holds its
+        // mix: the data must be loaded again (here File > New's defaults,
+        // which the radio held before) for a write to complete it.
+        const QString mixed = QString(panel).replace(app::face(app::TextKey::LinkPartWrittenShort),
+                                                     app::face(app::TextKey::LinkImageHalfWrittenShort));
+        QCOMPARE(noticePanel().text(), mixed);
+        program->dialogs.answers.push_back(platform::AnswerYes);
+        choose(shell::mdifrmMain::instance(), "mnuFileNew");
+        QCOMPARE(noticePanel().text(), panel);
         QCOMPARE(noticePanel().toolTip(), status);
         press(adjMode->optRwSort[3]);
         press(adjMode->cmdWrite);
@@ -228,10 +237,13 @@ class TransferEndingTest : public QObject {
         press(adjMode->chkExitTryCom);
         const int pagesBefore = radio->countOf(0x39);
         press(tool->cmdWriteFlash);
-        QCOMPARE(radio->countOf(0x39), pagesBefore); // nothing sent: no word of part of the data
+        // Nothing sent: the write's own account says nothing of part of the
+        // data; panel 1 keeps what the stopped write left in the radio.
+        QCOMPARE(radio->countOf(0x39), pagesBefore);
         QCOMPARE(tool->lblComStatus->text(), QStringLiteral("Write Fail: stopped by 退出尝试"));
         QCOMPARE(markOf(*tool), kFailedTip);
-        QCOMPARE(noticePanel().text(), QStringLiteral("Write Fail: stopped by 退出尝试"));
+        QCOMPARE(noticePanel().text(),
+                 QStringLiteral("Write Fail: stopped by 退出尝试 - write again to complete"));
 
         press(adjMode->chkExitTryCom);
         press(tool->cmdWriteFlash);
