@@ -163,7 +163,7 @@ radiolink::WriteFirmware AdjWriteRadio(radiolink::LinkState& link, radiolink::Fi
     // The window has no message of its own: what became of the firmware is
     // told in status panel 1.
     if (link.ComFail == 0)
-        if (const std::optional<radiolink::RoadFailure> firmware = radiolink::FirmwareNotice(result))
+        if (const std::optional<radiolink::LinkAccount> firmware = radiolink::FirmwareNotice(result))
             radiolink::TellNotice(link, firmware->panel, firmware->notice);
     return result;
 }

@@ -55,7 +55,7 @@ WriteAgain AskWriteAgain(const LinkState& s, WriteOrigin origin, const std::stri
 }
 
 std::string TellNotWrittenAgain(const LinkState& s, const std::string& number) {
-    const RoadFailure said{app::text(app::TextKey::SerialNumberNotWritten, number),
+    const LinkAccount said{app::text(app::TextKey::SerialNumberNotWritten, number),
                            app::text(app::TextKey::SerialNumberNotWrittenShort)};
     // The radio still holds what a cut write left.
     TellNotice(s, said.panel, said.notice);

@@ -20,10 +20,12 @@ using platform::Flag;
 // error), the port would not open (ComPortWhy says why), the user stopped.
 enum class FailWhy { None, NoAnswer, WrongAnswer, LineClosed, PortNotOpened, Stopped };
 
-// A failure's account (radiolink::DescribeFailure): `notice` whole (the
-// read/write dialog's, the tool window's status), `panel` the short one for
-// status panel 1.
-struct RoadFailure {
+// What the link tells of an operation, in two lengths: `notice` whole (the
+// read/write dialog's, the tool window's status, panel 1's tip), `panel` the
+// short one for status panel 1. A failure's (radiolink::DescribeFailure),
+// what a cut write left in the radio, what a good write did beyond its
+// pages (radiolink::FirmwareNotice).
+struct LinkAccount {
     std::string notice;
     std::string panel;
 };
@@ -41,7 +43,7 @@ struct CutRadio {
     std::bitset<64> pages;
     bool program = false;
     std::bitset<64> inImage;
-    RoadFailure account;
+    LinkAccount account;
 };
 
 struct LinkState {

@@ -42,18 +42,18 @@ void showToolStatus(LinkState& s, const std::string& text, StatusMark mark) {
 // What a page write cut after it sent a page leaves in the radio: a radio
 // whose program went only in part may not start again once it is switched
 // off.
-std::optional<RoadFailure> cutWriteWarning(const LinkState& s, const LinkTask& task) {
+std::optional<LinkAccount> cutWriteWarning(const LinkState& s, const LinkTask& task) {
     if (!task.pageWrite) return std::nullopt;
     if (s.ProgramPagesSent)
-        return RoadFailure{app::text(app::TextKey::LinkProgramIncomplete),
+        return LinkAccount{app::text(app::TextKey::LinkProgramIncomplete),
                            app::text(app::TextKey::LinkProgramIncompleteShort)};
     if (s.WritePagesSent)
-        return RoadFailure{app::text(app::TextKey::LinkPartWritten),
+        return LinkAccount{app::text(app::TextKey::LinkPartWritten),
                            app::text(app::TextKey::LinkPartWrittenShort)};
     return std::nullopt;
 }
 
-RoadFailure withWarning(RoadFailure f, const RoadFailure& warning) {
+LinkAccount withWarning(LinkAccount f, const LinkAccount& warning) {
     f.notice += "\n" + warning.notice;
     f.panel += warning.panel;
     return f;
@@ -74,9 +74,9 @@ std::bitset<64> programPages() {
 // then an image that holds the radio's mix (writing it completes nothing),
 // or else the pages a write again completes. The panel has room for the
 // first only; the whole account says every one.
-std::optional<RoadFailure> keptWarning(const CutRadio& c) {
+std::optional<LinkAccount> keptWarning(const CutRadio& c) {
     if (c.pages.none()) return std::nullopt;
-    std::vector<RoadFailure> said;
+    std::vector<LinkAccount> said;
     using app::TextKey;
     if (c.program && (c.pages & programPages()).any())
         said.push_back(
@@ -86,7 +86,7 @@ std::optional<RoadFailure> keptWarning(const CutRadio& c) {
             {app::text(TextKey::LinkImageHalfWritten), app::text(TextKey::LinkImageHalfWrittenShort)});
     else if (said.empty())
         said.push_back({app::text(TextKey::LinkPartWritten), app::text(TextKey::LinkPartWrittenShort)});
-    RoadFailure warning{said.front().notice, said.front().panel};
+    LinkAccount warning{said.front().notice, said.front().panel};
     for (std::size_t i = 1; i < said.size(); ++i) warning.notice += "\n" + said[i].notice;
     return warning;
 }
@@ -95,8 +95,8 @@ std::optional<RoadFailure> keptWarning(const CutRadio& c) {
 // with what the radio still holds, or nothing.
 void showKept(const LinkState& s) {
     PortPanelHost& panel = platform::host<PortPanelHost>();
-    if (const std::optional<RoadFailure> warning = keptWarning(s.RadioCut)) {
-        const RoadFailure shown = withWarning(s.RadioCut.account, *warning);
+    if (const std::optional<LinkAccount> warning = keptWarning(s.RadioCut)) {
+        const LinkAccount shown = withWarning(s.RadioCut.account, *warning);
         panel.LinkFailureShown(shown.panel, shown.notice);
     } else {
         panel.LinkFailureShown(std::string(), std::string());
@@ -108,7 +108,7 @@ void showKept(const LinkState& s) {
 // those it sent, but for pages the image holds of a cut radio (it sent them
 // the same mix back); a good read brings the cut pages it read into the
 // image, and the others it read whole.
-void noteEnding(LinkState& s, const LinkTask& task, bool failed, const RoadFailure& account) {
+void noteEnding(LinkState& s, const LinkTask& task, bool failed, const LinkAccount& account) {
     CutRadio& c = s.RadioCut;
     if (task.pageWrite && failed && s.WritePagesSent) {
         c.pages |= s.WriteSet;
@@ -138,9 +138,9 @@ LinkTask RamWriteTask() {
     return {app::text(kTextWriteFailed), false};
 }
 
-RoadFailure DescribeFailure(const LinkState& s, const LinkTask& task, const app::Caught* thrown) {
+LinkAccount DescribeFailure(const LinkState& s, const LinkTask& task, const app::Caught* thrown) {
     const std::string join = app::text(app::TextKey::ReasonJoin);
-    RoadFailure f;
+    LinkAccount f;
     f.notice = f.panel = task.failed;
     std::string reason, detail;
     std::string advice, adviceShort;
@@ -167,19 +167,19 @@ RoadFailure DescribeFailure(const LinkState& s, const LinkTask& task, const app:
         f.notice += join + reason + detail + advice;
         f.panel += join + reason + adviceShort;
     }
-    if (const std::optional<RoadFailure> warning = cutWriteWarning(s, task)) return withWarning(f, *warning);
+    if (const std::optional<LinkAccount> warning = cutWriteWarning(s, task)) return withWarning(f, *warning);
     return f;
 }
 
 void TellNotice(const LinkState& s, const std::string& panel, const std::string& notice) {
-    RoadFailure shown{notice, panel};
-    if (const std::optional<RoadFailure> warning = keptWarning(s.RadioCut))
+    LinkAccount shown{notice, panel};
+    if (const std::optional<LinkAccount> warning = keptWarning(s.RadioCut))
         shown = withWarning(shown, *warning);
     platform::host<PortPanelHost>().LinkFailureShown(shown.panel, shown.notice);
 }
 
 std::string KeptNotice(const LinkState& s) {
-    const std::optional<RoadFailure> warning = keptWarning(s.RadioCut);
+    const std::optional<LinkAccount> warning = keptWarning(s.RadioCut);
     return warning ? warning->notice : std::string();
 }
 
@@ -206,15 +206,15 @@ void ImagePagesLoaded(LinkState& s, std::span<const int> pages) {
     imageLoaded(s, loaded);
 }
 
-std::optional<RoadFailure> FirmwareNotice(const WriteFirmware& firmware) {
+std::optional<LinkAccount> FirmwareNotice(const WriteFirmware& firmware) {
     const std::string model = std::to_string(firmware.model);
     switch (firmware.outcome) {
     case WriteFirmware::Updated:
-        return RoadFailure{app::text(app::TextKey::FirmwareUpdated, model),
+        return LinkAccount{app::text(app::TextKey::FirmwareUpdated, model),
                            app::text(app::TextKey::FirmwareUpdatedShort)};
     case WriteFirmware::NoBuiltInVersion: {
         const std::string notice = app::text(app::TextKey::NoBuiltInFirmware, model);
-        return RoadFailure{notice, notice};
+        return LinkAccount{notice, notice};
     }
     case WriteFirmware::NotUpdated:
         break;
@@ -247,15 +247,15 @@ std::string TellEnding(LinkState& s, const LinkTask& task, const app::Caught* th
     const bool failed = thrown || s.ComFail == -1;
     LinkTask bare = task;
     bare.pageWrite = false;
-    const RoadFailure account = failed ? DescribeFailure(s, bare, thrown) : RoadFailure{};
+    const LinkAccount account = failed ? DescribeFailure(s, bare, thrown) : LinkAccount{};
     noteEnding(s, task, failed, account);
     if (!failed) {
         showKept(s);
         return {};
     }
     showToolStatus(s, DescribeFailure(s, task, thrown).notice, StatusMark::Failure);
-    const std::optional<RoadFailure> warning = keptWarning(s.RadioCut);
-    const RoadFailure shown = warning ? withWarning(account, *warning) : account;
+    const std::optional<LinkAccount> warning = keptWarning(s.RadioCut);
+    const LinkAccount shown = warning ? withWarning(account, *warning) : account;
     platform::host<PortPanelHost>().LinkFailureShown(shown.panel, shown.notice);
     return shown.notice;
 }

@@ -38,7 +38,7 @@ LinkTask RamWriteTask();
 // threw, if it threw (its reason is told only for an unknown model, with
 // how the firmware update that asked for the model is unticked; anything
 // else thrown leaves the line no reason).
-RoadFailure DescribeFailure(const LinkState& s, const LinkTask& task, const app::Caught* thrown = nullptr);
+LinkAccount DescribeFailure(const LinkState& s, const LinkTask& task, const app::Caught* thrown = nullptr);
 
 // Panel 1 after a good write that has something to keep in sight (the
 // firmware updated, the serial-number list used up): `panel` there,
@@ -60,7 +60,7 @@ void ImagePagesLoaded(LinkState& s, std::span<const int> pages);
 // panel 1: the update to the model's built-in version, or an update asked
 // for a model without one (no shorter word for the panel). Nothing when no
 // update was asked or needed.
-std::optional<RoadFailure> FirmwareNotice(const WriteFirmware& firmware);
+std::optional<LinkAccount> FirmwareNotice(const WriteFirmware& firmware);
 
 // An operation of a window from start to end; work's result is RunTask's
 // (false: the link refused the work). At its start its account starts

@@ -298,7 +298,7 @@ void frmCommun::cmdWrite_Click() {
             said.notice += " - " + notice;
             said.panel += (said.panel.empty() ? "" : " - ") + panel;
         };
-        if (const std::optional<RoadFailure> firmware = FirmwareNotice(written.firmware))
+        if (const std::optional<LinkAccount> firmware = FirmwareNotice(written.firmware))
             keep(firmware->notice, firmware->panel);
         if (written.serial == SerialStep::UsedUp)
             keep(app::text(app::TextKey::SerialListUsedUp), app::text(app::TextKey::SerialListUsedUpShort));

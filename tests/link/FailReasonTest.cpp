@@ -88,7 +88,7 @@ TEST_F(FailReasonTest, TheRoadsAccountOfAFailure) {
         s.WritePagesSent = a.pagesSent;
         s.ComPortNo = 12;
         s.ComPortWhy[12] = app::text(app::TextKey::PortNoDevice, "/dev/ttyACM3");
-        const RoadFailure f = DescribeFailure(s, a.write ? PageWriteTask() : ReadTask());
+        const LinkAccount f = DescribeFailure(s, a.write ? PageWriteTask() : ReadTask());
         EXPECT_EQ(f.notice, a.notice);
         EXPECT_EQ(f.panel, a.panel);
     }
@@ -160,7 +160,7 @@ TEST_F(FailReasonTest, AWriteCutAfterAProgramPageSaysTheProgramIsIncomplete) {
     for (const Told& t : told) {
         app::shell().LangIndex = static_cast<std::int16_t>(t.lang);
         app::InitFaceText(app::shell());
-        const RoadFailure f = DescribeFailure(s, PageWriteTask());
+        const LinkAccount f = DescribeFailure(s, PageWriteTask());
         EXPECT_EQ(f.notice, t.notice);
         EXPECT_EQ(f.panel, t.panel);
         // A read, which writes nothing, has nothing of it to say.

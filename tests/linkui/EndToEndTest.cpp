@@ -573,7 +573,7 @@ class EndToEndTest : public QObject {
         main.SetSoftFace();
         auto link = std::make_unique<LinkState>();
         link->ComPortNo = 16;
-        std::vector<RoadFailure> accounts;
+        std::vector<LinkAccount> accounts;
         for (FailWhy why : {FailWhy::NoAnswer, FailWhy::WrongAnswer, FailWhy::LineClosed, FailWhy::Stopped,
                             FailWhy::PortNotOpened})
             for (bool write : {false, true}) {
@@ -584,7 +584,7 @@ class EndToEndTest : public QObject {
         const UnknownModel unknown(255);
         const app::Caught unknownThrown{&unknown};
         accounts.push_back(DescribeFailure(*link, PageWriteTask(), &unknownThrown));
-        for (const RoadFailure& f : accounts) {
+        for (const LinkAccount& f : accounts) {
             main.LinkFailureShown(f.panel, f.notice);
             QCoreApplication::processEvents(); // the status bar lays its panels out again
             const QLabel& panel = noticePanel();
