@@ -162,9 +162,10 @@ radiolink::WriteFirmware AdjWriteRadio(radiolink::LinkState& link, radiolink::Fi
     });
     // The window has no message of its own: what became of the firmware is
     // told in status panel 1.
-    if (link.ComFail == 0)
-        if (const std::optional<radiolink::LinkAccount> firmware = radiolink::FirmwareNotice(result))
-            radiolink::TellNotice(link, firmware->panel, firmware->notice);
+    if (link.ComFail == 0) {
+        const radiolink::LinkAccount notices = radiolink::WriteNotices(result, radiolink::SerialStep::None);
+        if (!notices.panel.empty()) radiolink::TellNotice(link, notices.panel, notices.notice);
+    }
     return result;
 }
 

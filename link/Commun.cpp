@@ -2,11 +2,15 @@
 
 #include "app/FaceText.h"
 #include "link/Engine.h"
+#include "link/LinkTexts.h"
 #include "link/Outcome.h"
 #include "model/Bands.h"
 #include "model/ChTable.h"
 #include "model/ImageMap.h"
 #include "platform/Dialogs.h"
+
+#include <optional>
+#include <string>
 
 namespace radiolink {
 
@@ -40,6 +44,45 @@ CommunWriteResult CommunWrite(LinkState& s, FirmwareState& fw, model::ModelState
     if (s.ComFail == 0 && list.ListVisible() && list.ListCount() >= 1 && list.AutoNextValue() == 1)
         result.serial = list.StepAfterWrite();
     return result;
+}
+
+namespace {
+
+std::optional<LinkAccount> firmwareNotice(const WriteFirmware& firmware) {
+    const std::string model = std::to_string(firmware.model);
+    switch (firmware.outcome) {
+    case WriteFirmware::Updated:
+        return LinkAccount{app::text(app::TextKey::FirmwareUpdated, model),
+                           app::text(app::TextKey::FirmwareUpdatedShort)};
+    case WriteFirmware::NoBuiltInVersion: {
+        const std::string notice = app::text(app::TextKey::NoBuiltInFirmware, model);
+        return LinkAccount{notice, notice};
+    }
+    case WriteFirmware::NotUpdated:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+LinkAccount WriteNotices(const WriteFirmware& firmware, SerialStep serial) {
+    LinkAccount notices;
+    const auto add = [&notices](const LinkAccount& notice) {
+        const std::string join = notices.notice.empty() ? "" : " - ";
+        notices.notice += join + notice.notice;
+        notices.panel += join + notice.panel;
+    };
+    if (const std::optional<LinkAccount> told = firmwareNotice(firmware)) add(*told);
+    if (serial == SerialStep::UsedUp)
+        add({app::text(app::TextKey::SerialListUsedUp), app::text(app::TextKey::SerialListUsedUpShort)});
+    return notices;
+}
+
+LinkAccount CommunWriteAccount(const CommunWriteResult& written) {
+    LinkAccount account = WriteNotices(written.firmware, written.serial);
+    if (!account.notice.empty()) account.notice = app::text(kTextWriteSuccessful) + " - " + account.notice;
+    return account;
 }
 
 WriteAgain AskWriteAgain(const LinkState& s, WriteOrigin origin, const std::string& agreed) {

@@ -50,6 +50,20 @@ struct CommunWriteResult {
     SerialStep serial = SerialStep::None;
 };
 
+// What a good radio write did beyond its pages, for status panel 1 to keep
+// in sight once the window that wrote is gone (TellNotice): what became of
+// the firmware (the update to the model's built-in version, or an update
+// asked for a model without one, which has no shorter word for the panel),
+// then the serial-number list used up, one after the other with " - ".
+// Both texts empty when there is neither. The alignment window's write
+// moves no list on.
+LinkAccount WriteNotices(const WriteFirmware& firmware, SerialStep serial);
+
+// The read/write dialog's account of a good write: "Write Successful" with
+// the notices after it, and their panel text; both empty when it has
+// nothing to add to the success.
+LinkAccount CommunWriteAccount(const CommunWriteResult& written);
+
 // Reads the frequency page set and shows the image in the channel window,
 // also after a failed read (which leaves the image as it was).
 void CommunRead(LinkState& s, model::ModelState& m);

@@ -24,7 +24,7 @@ enum class FailWhy { None, NoAnswer, WrongAnswer, LineClosed, PortNotOpened, Sto
 // read/write dialog's, the tool window's status, panel 1's tip), `panel` the
 // short one for status panel 1. A failure's (radiolink::DescribeFailure),
 // what a cut write left in the radio, what a good write did beyond its
-// pages (radiolink::FirmwareNotice).
+// pages (radiolink::WriteNotices).
 struct LinkAccount {
     std::string notice;
     std::string panel;

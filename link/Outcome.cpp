@@ -206,22 +206,6 @@ void ImagePagesLoaded(LinkState& s, std::span<const int> pages) {
     imageLoaded(s, loaded);
 }
 
-std::optional<LinkAccount> FirmwareNotice(const WriteFirmware& firmware) {
-    const std::string model = std::to_string(firmware.model);
-    switch (firmware.outcome) {
-    case WriteFirmware::Updated:
-        return LinkAccount{app::text(app::TextKey::FirmwareUpdated, model),
-                           app::text(app::TextKey::FirmwareUpdatedShort)};
-    case WriteFirmware::NoBuiltInVersion: {
-        const std::string notice = app::text(app::TextKey::NoBuiltInFirmware, model);
-        return LinkAccount{notice, notice};
-    }
-    case WriteFirmware::NotUpdated:
-        break;
-    }
-    return std::nullopt;
-}
-
 namespace {
 
 // The start of an operation: nothing of an earlier operation's failure may

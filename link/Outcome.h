@@ -19,7 +19,6 @@
 #include "link/RadioRoads.h"
 
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -55,12 +54,6 @@ std::string KeptNotice(const LinkState& s);
 // writing completes the radio.
 void ImagePagesLoaded(LinkState& s, int firstPage, int lastPage);
 void ImagePagesLoaded(LinkState& s, std::span<const int> pages);
-
-// What a good write did about the radio's firmware, `panel` for status
-// panel 1: the update to the model's built-in version, or an update asked
-// for a model without one (no shorter word for the panel). Nothing when no
-// update was asked or needed.
-std::optional<LinkAccount> FirmwareNotice(const WriteFirmware& firmware);
 
 // An operation of a window from start to end; work's result is RunTask's
 // (false: the link refused the work). At its start its account starts

@@ -216,7 +216,8 @@ void frmCommun::beginRoad(QPushButton* button, int waitMs) {
     prgCommunicate->setValue(0);
 }
 
-void frmCommun::runRoad(QPushButton* button, int waitMs, bool write, const std::function<Said()>& work) {
+void frmCommun::runRoad(QPushButton* button, int waitMs, bool write,
+                        const std::function<LinkAccount()>& work) {
     LinkState& s = linkState();
     std::string notice;
     bool refused = false;
@@ -232,7 +233,7 @@ void frmCommun::runRoad(QPushButton* button, int waitMs, bool write, const std::
         pause(750);
     };
     app::Guarded(app::Unreported, failed, [&] {
-        Said said;
+        LinkAccount said;
         const auto road = [&] {
             beginRoad(button, waitMs);
             said = work();
@@ -269,7 +270,7 @@ void frmCommun::runRoad(QPushButton* button, int waitMs, bool write, const std::
 void frmCommun::cmdRead_Click() {
     runRoad(cmdRead, 10, false, [] {
         CommunRead(linkState(), model::state());
-        return Said{};
+        return LinkAccount{};
     });
 }
 
@@ -289,21 +290,10 @@ void frmCommun::cmdWrite_Click() {
         tmrNotice.start(NoticeMs);
         return;
     }
+    // What became of the firmware and the list used up stay in sight once
+    // the dialog has gone, as after the alignment window's write.
     runRoad(cmdWrite, 0, true, [] {
-        const CommunWriteResult written = CommunWrite(linkState(), radiolink::firmware(), model::state());
-        Said said;
-        // What became of the firmware and the list used up stay in sight
-        // once the dialog has gone, as after the alignment window's write.
-        const auto keep = [&said](const std::string& notice, const std::string& panel) {
-            said.notice += " - " + notice;
-            said.panel += (said.panel.empty() ? "" : " - ") + panel;
-        };
-        if (const std::optional<LinkAccount> firmware = FirmwareNotice(written.firmware))
-            keep(firmware->notice, firmware->panel);
-        if (written.serial == SerialStep::UsedUp)
-            keep(app::text(app::TextKey::SerialListUsedUp), app::text(app::TextKey::SerialListUsedUpShort));
-        if (!said.notice.empty()) said.notice = app::text(kTextWriteSuccessful) + said.notice;
-        return said;
+        return CommunWriteAccount(CommunWrite(linkState(), radiolink::firmware(), model::state()));
     });
 }
 

@@ -3,6 +3,8 @@
 // the link's status text with its progress bar, the stop box, the busy light
 // and the hidden automatic firmware update box. Created on first use, hidden
 // at the end of each road, unloaded when the user closes it while idle.
+#include "link/LinkState.h"
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -65,19 +67,14 @@ class frmCommun : public QDialog {
     int grown_ = 0; // what the status added to the design height
     // Busy: flags, button, light and status; the read waits waitMs first.
     void beginRoad(QPushButton* button, int waitMs);
-    // What a good road has to say: a notice to keep on screen, and what of
-    // it the main window's status panel keeps in sight.
-    struct Said {
-        std::string notice;
-        std::string panel;
-    };
     // A road: busy, the work, the closing wait; a failure shows why, here
     // and in the main window's status panel (radiolink::RunTask), and so
     // does a good road whatever a write cut before left in the radio (or,
-    // read, in the image). Then idle
-    // again. Refused while another window's operation holds the link: none
-    // of it runs, and the status says the link is at work.
-    void runRoad(QPushButton* button, int waitMs, bool write, const std::function<Said()>& work);
+    // read, in the image). What the work returns, a good road's account,
+    // shows here and in the status panel (empty: nothing beyond success).
+    // Then idle again. Refused while another window's operation holds the
+    // link: none of it runs, and the status says the link is at work.
+    void runRoad(QPushButton* button, int waitMs, bool write, const std::function<LinkAccount()>& work);
     // Back to idle; hides at once, or after NoticeMs showing notice.
     void endRoad(QPushButton* button, const std::string& notice);
     void noticeOver();

@@ -5,6 +5,7 @@
 #include "app/FaceText.h"
 #include "link/Commun.h"
 #include "link/LinkHosts.h"
+#include "link/LinkTexts.h"
 #include "model/ImageMap.h"
 #include "platform/Failure.h"
 #include "tests/link/TransferFixture.h"
@@ -443,6 +444,105 @@ TEST_F(WriteAgainTest, ANoSaysNothingWasSent) {
     EXPECT_EQ(panel, "Not written, nothing sent - write again to complete");
     EXPECT_EQ(tip, kept);
     EXPECT_TRUE(s.RadioCut.pages.test(52));
+}
+
+// What a good write has to say beyond its success: the read/write dialog's
+// account after "Write Successful", its panel text for status panel 1, and
+// the alignment window's, which tells the same notices without the success.
+class WriteAccountTest : public linktest::LinkFixture {};
+
+TEST_F(WriteAccountTest, TheFirmwareAndTheListUsedUpJoinTheSuccess) {
+    using F = WriteFirmware;
+    struct Case {
+        const char* name;
+        int lang;
+        WriteFirmware firmware;
+        SerialStep serial;
+        const char* notice; // the dialog's
+        const char* panel;
+    };
+    const std::string usedUp =
+        "Serial number list used up: the next radio gets no serial number. Import a new list.";
+    const std::string updated = "The radio's firmware was updated to the built-in version for model 101";
+    const std::string noVersion = "No built-in firmware for model 125, firmware not updated";
+    const std::string dialogUsedUp = "Write Successful - " + usedUp;
+    const std::string dialogUpdated = "Write Successful - " + updated;
+    const std::string dialogNoVersion = "Write Successful - " + noVersion;
+    const std::string bothUpdated = dialogUpdated + " - " + usedUp;
+    const std::string bothNoVersion = dialogNoVersion + " - " + usedUp;
+    const std::string panelNoVersion = noVersion + " - Serial number list used up";
+    const Case cases[] = {
+        {"nothing", 3, {F::NotUpdated, 101}, SerialStep::None, "", ""},
+        {"the list moved on", 3, {F::NotUpdated, 101}, SerialStep::Next, "", ""},
+        {"firmware updated",
+         3,
+         {F::Updated, 101},
+         SerialStep::None,
+         dialogUpdated.c_str(),
+         "Firmware updated"},
+        {"no built-in version",
+         3,
+         {F::NoBuiltInVersion, 125},
+         SerialStep::None,
+         dialogNoVersion.c_str(),
+         noVersion.c_str()},
+        {"list used up",
+         3,
+         {F::NotUpdated, 101},
+         SerialStep::UsedUp,
+         dialogUsedUp.c_str(),
+         "Serial number list used up"},
+        {"updated, list used up",
+         3,
+         {F::Updated, 101},
+         SerialStep::UsedUp,
+         bothUpdated.c_str(),
+         "Firmware updated - Serial number list used up"},
+        {"no version, list used up",
+         3,
+         {F::NoBuiltInVersion, 125},
+         SerialStep::UsedUp,
+         bothNoVersion.c_str(),
+         panelNoVersion.c_str()},
+        {"Simplified Chinese",
+         1,
+         {F::Updated, 101},
+         SerialStep::UsedUp,
+         "写入成功 - 电台软件已升级为机型 101 的内置版本 - "
+         "序列号已用完：下一台对讲机不会得到序列号。请导入新的序列号列表。",
+         "软件已升级 - 序列号已用完"},
+        {"Simplified Chinese, no version",
+         1,
+         {F::NoBuiltInVersion, 125},
+         SerialStep::None,
+         "写入成功 - 机型 125 没有内置软件，软件未升级",
+         "机型 125 没有内置软件，软件未升级"},
+        {"Traditional Chinese",
+         2,
+         {F::NoBuiltInVersion, 125},
+         SerialStep::UsedUp,
+         "寫入成功 - 機型 125 沒有內建軟體，軟體未升級 - "
+         "序號已用完：下一台對講機不會得到序號。請匯入新的序號清單。",
+         "機型 125 沒有內建軟體，軟體未升級 - 序號已用完"},
+        {"Traditional Chinese, updated",
+         2,
+         {F::Updated, 101},
+         SerialStep::None,
+         "寫入成功 - 電台軟體已升級為機型 101 的內建版本",
+         "軟體已升級"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app::shell().LangIndex = static_cast<std::int16_t>(c.lang);
+        app::InitFaceText(app::shell());
+        const LinkAccount dialog = CommunWriteAccount({c.firmware, c.serial});
+        EXPECT_EQ(dialog.notice, c.notice);
+        EXPECT_EQ(dialog.panel, c.panel);
+        const LinkAccount notices = WriteNotices(c.firmware, c.serial);
+        EXPECT_EQ(notices.panel, c.panel);
+        const std::string success = app::text(kTextWriteSuccessful) + " - ";
+        EXPECT_EQ(notices.notice, dialog.notice.empty() ? "" : dialog.notice.substr(success.size()));
+    }
 }
 
 } // namespace
