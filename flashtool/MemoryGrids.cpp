@@ -8,11 +8,14 @@
 #include <utility>
 
 namespace flashtool {
+
+using radiolink::Grid;
+
 namespace {
 
 // The tip box shows the tip of the cell of address a and follows it from
 // now on; an empty cell leaves the box as it is (false).
-bool showTip(ToolState& t, int grid, std::uint32_t a) {
+bool showTip(ToolState& t, Grid grid, std::uint32_t a) {
     const std::string text = CellText(t, grid, a);
     if (text.empty()) return false;
     t.tipCell = TipCell{grid, a};
@@ -26,7 +29,7 @@ bool showTip(ToolState& t, int grid, std::uint32_t a) {
 
 // The tip box shows the current value of its cell: built again when the
 // cell is among first..last.
-void followTip(ToolState& t, int grid, std::uint32_t first, std::uint32_t last) {
+void followTip(ToolState& t, Grid grid, std::uint32_t first, std::uint32_t last) {
     if (t.tipCell && t.tipCell->grid == grid && t.tipCell->address >= first && t.tipCell->address <= last)
         showTip(t, grid, t.tipCell->address);
 }
@@ -35,14 +38,13 @@ void showRam(ToolState& t, GridState& g, std::uint32_t first, std::uint32_t last
     last = std::min(last, g.shape.size - 1);
     if (first > last) return;
     std::fill(g.shown.begin() + first, g.shown.begin() + last + 1, true);
-    const int grid = radiolink::GridNumber(g.shape.grid);
-    view().GridChanged(grid, first, last);
-    followTip(t, grid, first, last);
+    view().GridChanged(g.shape.grid, first, last);
+    followTip(t, g.shape.grid, first, last);
 }
 
 void makeCurrent(GridState& g, Cell cell) {
     g.current = cell;
-    view().GridScrolled(radiolink::GridNumber(g.shape.grid), cell);
+    view().GridScrolled(g.shape.grid, cell);
 }
 
 } // namespace
@@ -62,18 +64,18 @@ void ClearRefusal(ToolState& t) {
         ShowStatus(t, {}, radiolink::StatusMark::None);
 }
 
-std::string CellText(const ToolState& t, int grid, std::uint32_t address) {
-    const GridState* g = t.grid(grid);
-    if (!g || address >= g->shape.size) return {};
-    if (grid != radiolink::GridFlash && !g->shown[address]) return {};
+std::string CellText(const ToolState& t, Grid grid, std::uint32_t address) {
+    const GridState& g = t.grid(grid);
+    if (address >= g.shape.size) return {};
+    if (grid != Grid::Flash && !g.shown[address]) return {};
     return ByteText(t.bytes(grid)[address]);
 }
 
 void RefreshFlashRange(ToolState& t, std::uint32_t first, std::uint32_t last) {
     last = std::min<std::uint32_t>(last, 0xFFFF);
     if (first > last) return;
-    view().GridChanged(radiolink::GridFlash, first, last);
-    followTip(t, radiolink::GridFlash, first, last);
+    view().GridChanged(Grid::Flash, first, last);
+    followTip(t, Grid::Flash, first, last);
 }
 
 void ShowInRamGrid(ToolState& t, std::uint32_t first, std::uint32_t last) {
@@ -84,40 +86,38 @@ void ShowExtRamGrid(ToolState& t, std::uint32_t first, std::uint32_t last) {
     showRam(t, t.extRam, first, last);
 }
 
-void RefreshGridRange(ToolState& t, int grid, std::uint32_t first, std::uint32_t last) {
-    if (grid == radiolink::GridFlash) {
+void RefreshGridRange(ToolState& t, Grid grid, std::uint32_t first, std::uint32_t last) {
+    if (grid == Grid::Flash) {
         RefreshFlashRange(t, first, last);
-    } else if (GridState* g = t.grid(grid)) {
-        showRam(t, *g, first, last);
+    } else {
+        showRam(t, t.grid(grid), first, last);
     }
 }
 
-void MarkGridCells(ToolState& t, int mode, int grid, int first, int count) {
-    GridState* g = t.grid(grid);
-    if (!g) return;
+void MarkGridCells(ToolState& t, int mode, Grid grid, int first, int count) {
+    GridState& g = t.grid(grid);
     if (mode == 2) {
-        std::fill(g->fore.begin(), g->fore.end(), Black);
-        view().GridChanged(grid, 0, g->shape.size - 1);
+        std::fill(g.fore.begin(), g.fore.end(), Black);
+        view().GridChanged(grid, 0, g.shape.size - 1);
         return;
     }
     if (mode != 1 || count <= 0 || first < 0) return;
     const auto from = static_cast<std::uint32_t>(first);
-    if (from >= g->shape.size) return;
+    if (from >= g.shape.size) return;
     const std::uint32_t to =
-        std::min<std::uint32_t>(from + static_cast<std::uint32_t>(count), g->shape.size) - 1;
-    for (std::uint32_t a = from; a <= to; ++a) g->fore[a] = GroupColour(a);
+        std::min<std::uint32_t>(from + static_cast<std::uint32_t>(count), g.shape.size) - 1;
+    for (std::uint32_t a = from; a <= to; ++a) g.fore[a] = GroupColour(a);
     view().GridChanged(grid, from, to);
-    makeCurrent(*g, CellOf(to));
+    makeCurrent(g, CellOf(to));
 }
 
-CellEdit EditCell(ToolState& t, int grid, int row, int col, std::string_view text) {
-    GridState* g = t.grid(grid);
-    if (!g) return {};
-    const std::optional<std::uint32_t> a = AddressOf(g->shape, row, col);
+CellEdit EditCell(ToolState& t, Grid grid, int row, int col, std::string_view text) {
+    GridState& g = t.grid(grid);
+    const std::optional<std::uint32_t> a = AddressOf(g.shape, row, col);
     if (!a) return {};
     const std::string before = CellText(t, grid, *a);
     const std::optional<std::uint8_t> value = ParseCellText(text);
-    const bool editable = *a >= g->shape.editFirst && *a <= g->shape.editLast;
+    const bool editable = *a >= g.shape.editFirst && *a <= g.shape.editLast;
     if (!value || !editable) {
         // The cell shows its byte again; the status says why.
         Refuse(t, editable ? texts::CellTooBig : texts::CellNotEditable);
@@ -127,7 +127,7 @@ CellEdit EditCell(ToolState& t, int grid, int row, int col, std::string_view tex
     ClearRefusal(t);
     t.tipCell = TipCell{grid, *a};
     RefreshGridRange(t, grid, *a, *a);
-    if (grid == radiolink::GridFlash) platform::host<app::AlignmentDisplayHost>().AdjParaShow();
+    if (grid == Grid::Flash) platform::host<app::AlignmentDisplayHost>().AdjParaShow();
     return {true, CellText(t, grid, *a)};
 }
 
@@ -146,19 +146,18 @@ FlashScan RefreshGridFlash(ToolState& t) {
         scan.last = i;
     }
     if (scan.changed == 0) return scan;
-    view().GridChanged(radiolink::GridFlash, 0, 0xFFFF);
+    view().GridChanged(Grid::Flash, 0, 0xFFFF);
     const Cell cell = CellOf(scan.last);
     makeCurrent(t.flash, cell);
-    CellTipHint(t, radiolink::GridFlash, cell.row, cell.col);
+    CellTipHint(t, Grid::Flash, cell.row, cell.col);
     return scan;
 }
 
-std::optional<std::string> CellTipHint(ToolState& t, int grid, int row, int col) {
-    GridState* g = t.grid(grid);
-    if (!g) return std::nullopt;
-    const std::optional<std::uint32_t> a = AddressOf(g->shape, row, col);
+std::optional<std::string> CellTipHint(ToolState& t, Grid grid, int row, int col) {
+    GridState& g = t.grid(grid);
+    const std::optional<std::uint32_t> a = AddressOf(g.shape, row, col);
     if (!a) return std::nullopt;
-    g->current = {row, col};
+    g.current = {row, col};
     if (!showTip(t, grid, *a)) return std::nullopt;
     return t.txtAddrNote;
 }
@@ -168,8 +167,7 @@ void ShowLoadedImage(ToolState& t, std::uint32_t count, std::uint32_t changedLas
     // The grid shows the image as it now stands, display step or not.
     RefreshFlashRange(t, 0, std::max(count, changedLast));
     if (t.link.frmMain.chkSoftShowGrid.Value != 1) return;
-    MarkGridCells(t, t.link.frmMain.chkGridFlashColor.Value, radiolink::GridFlash, 0,
-                  static_cast<int>(count) + 1);
+    MarkGridCells(t, t.link.frmMain.chkGridFlashColor.Value, Grid::Flash, 0, static_cast<int>(count) + 1);
     platform::host<app::AlignmentDisplayHost>().AdjParaShow();
 }
 
@@ -177,12 +175,12 @@ void ToolHosts::ToolWindowChanged() {
     view().WindowChanged();
 }
 
-void ToolHosts::MarkGridCells(int mode, int grid, int start, int count) {
+void ToolHosts::MarkGridCells(int mode, Grid grid, int start, int count) {
     flashtool::MarkGridCells(t_, mode, grid, start, count);
 }
 
 void ToolHosts::ShowFlashCell(int row, int col) {
-    if (AddressOf(FlashGridShape, row, col)) view().GridScrolled(radiolink::GridFlash, {row, col});
+    if (AddressOf(FlashGridShape, row, col)) view().GridScrolled(Grid::Flash, {row, col});
 }
 
 void ToolHosts::ShowInRamGrid(int first, int last) {

@@ -21,7 +21,7 @@ void ClearRefusal(ToolState& t);
 
 // The text of the cell of address a: flash always the image byte, a RAM
 // grid its byte once shown, else "".
-std::string CellText(const ToolState& t, int grid, std::uint32_t address);
+std::string CellText(const ToolState& t, radiolink::Grid grid, std::uint32_t address);
 
 // Range refresh of the flash grid after image bytes first..last changed.
 // Here, and after the RAM bytes below, the tip box shows the current value
@@ -30,14 +30,14 @@ void RefreshFlashRange(ToolState& t, std::uint32_t first, std::uint32_t last);
 // The RAM bytes first..last into their cells.
 void ShowInRamGrid(ToolState& t, std::uint32_t first, std::uint32_t last);
 void ShowExtRamGrid(ToolState& t, std::uint32_t first, std::uint32_t last);
-// Either of the above for the bytes first..last of grid 1-3.
-void RefreshGridRange(ToolState& t, int grid, std::uint32_t first, std::uint32_t last);
+// Either of the above for the bytes first..last of a grid.
+void RefreshGridRange(ToolState& t, radiolink::Grid grid, std::uint32_t first, std::uint32_t last);
 
 // Mode 2: every data cell of the grid black. Mode 1: the cells of
 // first..first+count-1 in their column-group colour, the last of them made
 // current and brought into view. Any other mode (an unticked colour box
-// passes 0) does nothing; so does a grid other than 1-3.
-void MarkGridCells(ToolState& t, int mode, int grid, int first, int count);
+// passes 0) does nothing.
+void MarkGridCells(ToolState& t, int mode, radiolink::Grid grid, int first, int count);
 
 struct CellEdit {
     bool stored = false;
@@ -50,7 +50,7 @@ struct CellEdit {
 // cell keeps its text and the tool window's status says why. A byte
 // stored takes a refusal out of the status, and the tip box shows the
 // cell. A flash edit then runs the alignment display.
-CellEdit EditCell(ToolState& t, int grid, int row, int col, std::string_view text);
+CellEdit EditCell(ToolState& t, radiolink::Grid grid, int row, int col, std::string_view text);
 
 // RefreshGridFlash: compares the image with FlashShadow, takes the changed
 // bytes into the shadow and, when any changed, paints every cell black and
@@ -68,7 +68,7 @@ FlashScan RefreshGridFlash(ToolState& t);
 // (for the grid's tool tip); the view hears of the tip only when its text
 // changed. The tip box then follows that cell's value. Header cells do
 // nothing.
-std::optional<std::string> CellTipHint(ToolState& t, int grid, int row, int col);
+std::optional<std::string> CellTipHint(ToolState& t, radiolink::Grid grid, int row, int col);
 
 // The HEX loader's display step after a load that filled 0..count: only
 // while the show-in-grid box is ticked, the cells 0..count are marked by
@@ -86,7 +86,7 @@ class ToolHosts : public radiolink::ToolWindowHost, public app::FlashGridHost {
     explicit ToolHosts(ToolState& t) : t_(t) {}
     // radiolink::ToolWindowHost
     void ToolWindowChanged() override;
-    void MarkGridCells(int mode, int grid, int start, int count) override;
+    void MarkGridCells(int mode, radiolink::Grid grid, int start, int count) override;
     void ShowFlashCell(int row, int col) override;
     void ShowInRamGrid(int first, int last) override;
     void ShowExtRamGrid(int first, int last) override;

@@ -37,11 +37,6 @@ std::string hexText(std::uint32_t v, int width = 0) {
     return buf;
 }
 
-// The grid a fill target fills; any other number counts as the flash.
-const GridKind& kindOf(int target) {
-    return GridKinds[target == FillInRam || target == FillExtRam ? target : FillFlash];
-}
-
 void showTab(ToolState& t, int tab) {
     t.sstabData = t.sstabCtl = tab;
     view().WindowChanged();
@@ -76,9 +71,9 @@ void txtEndAddr_Change(ToolState& t, PartFillDialog& d) {
     if (auto v = hexValue(d.txtEndAddr); v && *v <= 0xFFFF) t.FillEndAddr = *v;
 }
 
-void optGridFlashRam_Click(ToolState& t, PartFillDialog& d, int target) {
+void optGridFlashRam_Click(ToolState& t, PartFillDialog& d, radiolink::Grid target) {
     d.optGridFlashRam = target;
-    const GridShape& shape = kindOf(target).shape;
+    const GridShape& shape = KindOf(target).shape;
     // A range moved into the target is shown in as many digits as the
     // target's last address: 30 / FF, 000 / AFF.
     const int width = static_cast<int>(hexText(shape.editLast).size());
@@ -91,7 +86,7 @@ void optGridFlashRam_Click(ToolState& t, PartFillDialog& d, int target) {
         d.txtEndAddr = hexText(shape.editLast, width);
         txtEndAddr_Change(t, d);
     }
-    showTab(t, GridIndex(radiolink::GridNumber(shape.grid)));
+    showTab(t, TabOf(target));
 }
 
 std::optional<std::uint8_t> FillValueOf(const std::string& text, int base) {
@@ -109,8 +104,8 @@ FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
         out.field = field;
         return out;
     };
-    const GridShape& shape = kindOf(d.optGridFlashRam).shape;
-    const int grid = radiolink::GridNumber(shape.grid);
+    const radiolink::Grid grid = d.optGridFlashRam;
+    const GridShape& shape = KindOf(grid).shape;
     const std::uint32_t top = shape.size - 1;
     const std::optional<std::uint8_t> value = FillValueOf(d.txtFillData, d.cboFillData);
     if (!value)
@@ -132,7 +127,7 @@ FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
     std::fill(bytes + *start, bytes + *end + 1, *value);
     ClearRefusal(t);
     RefreshGridRange(t, grid, *start, *end);
-    if (grid == radiolink::GridFlash) platform::host<app::AlignmentDisplayHost>().AdjParaShow();
+    if (grid == radiolink::Grid::Flash) platform::host<app::AlignmentDisplayHost>().AdjParaShow();
     return out;
 }
 

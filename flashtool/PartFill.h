@@ -15,7 +15,7 @@ inline constexpr std::array<const char*, 3> FillBases = {"H", "D", "B"};
 enum FillBase { BaseHex = 0, BaseDecimal = 1, BaseBinary = 2 };
 
 struct PartFillDialog {
-    int optGridFlashRam = FillFlash; // FillTarget
+    radiolink::Grid optGridFlashRam = radiolink::Grid::Flash; // the target
     std::string txtFillData = "FF";
     int cboFillData = BaseHex;
     std::string txtStartAddr;
@@ -35,7 +35,7 @@ void txtEndAddr_Change(ToolState& t, PartFillDialog& d);
 // Choosing the target. "In Ram": a stored start or end outside 0x30-0xFF
 // becomes 30 / FF; "Ext Ram": one above 0xAFF becomes 000 / AFF; the tool
 // window's grid tabs follow.
-void optGridFlashRam_Click(ToolState& t, PartFillDialog& d, int target);
+void optGridFlashRam_Click(ToolState& t, PartFillDialog& d, radiolink::Grid target);
 
 // The byte of the value box: hex digits, a decimal whole number or binary
 // digits as its base says. nullopt for a text that is no number of that

@@ -13,33 +13,42 @@ constexpr std::array<GridKind, 3> GridKinds = {{
      "vsfgGridExtRam", "Ext Ram"},
 }};
 
-int GridIndex(int number) {
+namespace {
+
+constexpr std::size_t rowOf(radiolink::Grid grid) {
+    return static_cast<std::size_t>(grid) - 1;
+}
+// A grid's value picks its row.
+static_assert([] {
     for (std::size_t i = 0; i < GridKinds.size(); ++i)
-        if (radiolink::GridNumber(GridKinds[i].shape.grid) == number) return static_cast<int>(i);
-    return -1;
+        if (rowOf(GridKinds[i].shape.grid) != i) return false;
+    return true;
+}());
+
+} // namespace
+
+const GridKind& KindOf(radiolink::Grid grid) {
+    return GridKinds.at(rowOf(grid));
 }
 
-const GridKind* KindOf(int number) {
-    const int index = GridIndex(number);
-    return index < 0 ? nullptr : &GridKinds[static_cast<std::size_t>(index)];
+int TabOf(radiolink::Grid grid) {
+    return static_cast<int>(rowOf(grid));
 }
 
-GridState* ToolState::grid(int number) {
-    const GridKind* kind = KindOf(number);
-    return kind ? &(this->*kind->state) : nullptr;
+GridState& ToolState::grid(radiolink::Grid which) {
+    return this->*KindOf(which).state;
 }
 
-const GridState* ToolState::grid(int number) const {
-    return const_cast<ToolState*>(this)->grid(number);
+const GridState& ToolState::grid(radiolink::Grid which) const {
+    return const_cast<ToolState*>(this)->grid(which);
 }
 
-std::uint8_t* ToolState::bytes(int number) {
-    const GridKind* kind = KindOf(number);
-    return kind ? kind->bytes(*this) : nullptr;
+std::uint8_t* ToolState::bytes(radiolink::Grid which) {
+    return KindOf(which).bytes(*this);
 }
 
-const std::uint8_t* ToolState::bytes(int number) const {
-    return const_cast<ToolState*>(this)->bytes(number);
+const std::uint8_t* ToolState::bytes(radiolink::Grid which) const {
+    return const_cast<ToolState*>(this)->bytes(which);
 }
 
 ToolState& tool() {

@@ -29,10 +29,10 @@ class ToolWindowView {
   public:
     virtual ~ToolWindowView() = default;
     // Texts or colours of the cells of addresses first..last changed.
-    virtual void GridChanged(int /*grid*/, std::uint32_t /*first*/, std::uint32_t /*last*/) {}
+    virtual void GridChanged(radiolink::Grid /*grid*/, std::uint32_t /*first*/, std::uint32_t /*last*/) {}
     // The grid brings the cell into view (GridState::current says which
     // cell is current).
-    virtual void GridScrolled(int /*grid*/, Cell /*cell*/) {}
+    virtual void GridScrolled(radiolink::Grid /*grid*/, Cell /*cell*/) {}
     // The tip box alone: the pointer's cell tip changes on every cell the
     // mouse crosses, far too often to show the whole window again.
     virtual void TipChanged() {}
@@ -53,12 +53,9 @@ struct GridState {
     Cell current{1, 1};
 };
 
-// The part fill's targets, in the order of GridKinds (below).
-enum FillTarget { FillFlash = 0, FillInRam = 1, FillExtRam = 2 };
-
 // The cell whose tip the tip box shows.
 struct TipCell {
-    int grid;
+    radiolink::Grid grid;
     std::uint32_t address;
 };
 
@@ -99,17 +96,16 @@ struct ToolState {
     // and its next load runs the window's start-up again.
     bool unloaded = false;
 
-    // The look and the bytes (IicDat, InRamDat or ExtRamDat) of grid
-    // number 1-3; nullptr for another number.
-    GridState* grid(int number);
-    const GridState* grid(int number) const;
-    std::uint8_t* bytes(int number);
-    const std::uint8_t* bytes(int number) const;
+    // The look and the bytes (IicDat, InRamDat or ExtRamDat) of a grid.
+    GridState& grid(radiolink::Grid which);
+    const GridState& grid(radiolink::Grid which) const;
+    std::uint8_t* bytes(radiolink::Grid which);
+    const std::uint8_t* bytes(radiolink::Grid which) const;
 };
 
-// What tells the three grids apart: one row each, in the order of their
-// numbers, of their tabs (grid tabs and control tabs 0-2) and of the part
-// fill's targets.
+// What tells the three grids apart: one row each, in the order of
+// radiolink::Grid, of their tabs (grid tabs and control tabs 0-2) and of the
+// part fill's targets.
 struct GridKind {
     GridShape shape;
     GridState ToolState::*state;        // its look
@@ -118,10 +114,10 @@ struct GridKind {
     const char* caption;                // its tabs and its fill target
 };
 extern const std::array<GridKind, 3> GridKinds;
-// The row of grid number 1-3 (its tab), -1 for another number.
-int GridIndex(int number);
-// The row of grid number 1-3, nullptr for another number.
-const GridKind* KindOf(int number);
+// The row of a grid.
+const GridKind& KindOf(radiolink::Grid grid);
+// The index of its tabs and of its part fill target: its row's.
+int TabOf(radiolink::Grid grid);
 
 // The program's tool window state, over model::IicDat() and the program's link.
 ToolState& tool();

@@ -107,8 +107,7 @@ bool CloseToolWindow(ToolState& t) {
     t.sstabCtl = t.sstabData = 0;
     t.chkAutoWr = 0;
     t.unloaded = true;
-    for (const GridKind& kind : GridKinds)
-        view().GridChanged(radiolink::GridNumber(kind.shape.grid), 0, kind.shape.size - 1);
+    for (const GridKind& kind : GridKinds) view().GridChanged(kind.shape.grid, 0, kind.shape.size - 1);
     windowChanged(t);
     return true;
 }
@@ -134,7 +133,7 @@ void cmdReadFlash_Click(ToolState& t) {
                 last = p;
             }
             if (first > last) return;
-            MarkGridCells(t, 2, radiolink::GridFlash, 0, 0);
+            MarkGridCells(t, 2, radiolink::Grid::Flash, 0, 0);
             RefreshFlashRange(t, static_cast<std::uint32_t>(first * kPage),
                               static_cast<std::uint32_t>((last + 1) * kPage - 1));
         };

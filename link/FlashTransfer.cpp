@@ -55,7 +55,7 @@ std::string writingText(bool program) {
     return program ? text(app::TextKey::LinkWritingFirmware) : text(kTextWriting);
 }
 
-void markGrid(LinkState&, int mode, int grid, int start, int count) {
+void markGrid(LinkState&, int mode, Grid grid, int start, int count) {
     platform::host<ToolWindowHost>().MarkGridCells(mode, grid, start, count);
 }
 
@@ -167,7 +167,7 @@ bool ComWriteFlash(LinkState& s, const model::Image& image) {
         ShowComStatus(s, writingText(lastProgramPage(s) >= 0) + "3 %");
         s.ComPercent = 0;
         BeginRun(s);
-        markGrid(s, 2, GridFlash, 0, 0);
+        markGrid(s, 2, Grid::Flash, 0, 0);
         ShowComStatus(s, text(kTextTryToWrite));
     };
 
@@ -212,7 +212,7 @@ bool ComWriteFlash(LinkState& s, const model::Image& image) {
             // the radio's firmware is being written.
             showProgress(s, writingText(page < lastProgram), ++done, expected);
             if (page >= 4 && page < 64 && s.frmMain.chkSoftShowGrid.Value == 1)
-                markGrid(s, s.frmMain.chkGridFlashColor.Value, GridFlash, page * kPage, kPage);
+                markGrid(s, s.frmMain.chkGridFlashColor.Value, Grid::Flash, page * kPage, kPage);
         }
         return true;
     };
@@ -247,7 +247,7 @@ bool ComReadFlash(LinkState& s, model::Image& image) {
         s.frmMain.chkStopCom.Visible = false;
         s.frmMain.cmdReadFlash.Enabled = false;
         ToolWindowChanged(s);
-        markGrid(s, 2, GridFlash, 0, 0);
+        markGrid(s, 2, Grid::Flash, 0, 0);
         s.ComBusy = -1;
         ShowComStatus(s, text(kTextTryToRead));
     };
@@ -282,7 +282,7 @@ bool ComReadFlash(LinkState& s, model::Image& image) {
                 platform::host<ToolWindowHost>().ShowFlashCell((page * kPage + kPage - 1) / 16, 1);
             }
             showProgress(s, text(kTextReading), ++done, expected);
-            markGrid(s, s.frmMain.chkGridFlashColor.Value, GridFlash, page * kPage, kPage);
+            markGrid(s, s.frmMain.chkGridFlashColor.Value, Grid::Flash, page * kPage, kPage);
         }
         return true;
     };

@@ -6,6 +6,7 @@
 // app::FlashGridHost (app/ImageViews.h), shared with the data-file reader;
 // the firmware window is FirmwareWindow (link/FirmwareTable.h), the
 // serial-number list SerialNumberList (link/Commun.h).
+#include "link/WindowState.h"
 #include "platform/Host.h"
 
 #include <string>
@@ -35,10 +36,10 @@ class ToolWindowHost {
     virtual ~ToolWindowHost() = default;
     // The window shows LinkState::frmMain again.
     virtual void ToolWindowChanged() {}
-    // Colours cells of grid (its number, GridFlash-GridExtRam): mode 2
-    // resets the grid's colours, mode 1 colours start..start+count-1 by
-    // column group, any other mode does nothing.
-    virtual void MarkGridCells(int /*mode*/, int /*grid*/, int /*start*/, int /*count*/) {}
+    // Colours cells of grid: mode 2 resets the grid's colours, mode 1
+    // colours start..start+count-1 by column group, any other mode does
+    // nothing.
+    virtual void MarkGridCells(int /*mode*/, Grid /*grid*/, int /*start*/, int /*count*/) {}
     // Brings a cell of the flash grid into view.
     virtual void ShowFlashCell(int /*row*/, int /*col*/) {}
     // InRamDat, ExtRamDat [first, last] into their grids.

@@ -70,7 +70,7 @@ bool transfer(LinkState& s, const RamMember& m) {
     const unsigned first = static_cast<unsigned>(firstIndex) + (m.internal ? 0x30 : 0);
     const unsigned n = static_cast<unsigned>(lastIndex - firstIndex + 1);
     const unsigned last = first + n - 1;
-    const int grid = m.internal ? GridInRam : GridExtRam;
+    const Grid grid = m.internal ? Grid::InRam : Grid::ExtRam;
     const std::string area = m.internal ? "37" : "85";
     std::uint8_t* image = m.internal ? s.InRamDat.data() : s.ExtRamDat.data();
     const int chunk = m.read ? kRamReadChunk : kRamWriteChunk;

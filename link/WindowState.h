@@ -39,15 +39,9 @@ struct PageBox : CheckBox {
     std::uint32_t BackColor = kButtonFace;
 };
 
-// The tool window's three grids (flashtool::GridKinds tells them apart). The
-// link's and the window's calls pass a grid as its number, GridFlash-GridExtRam.
+// The tool window's three grids, as the link, the hosts and the windows pass
+// them (flashtool::KindOf tells them apart).
 enum class Grid { Flash = 1, InRam = 2, ExtRam = 3 };
-constexpr int GridNumber(Grid grid) {
-    return static_cast<int>(grid);
-}
-inline constexpr int GridFlash = GridNumber(Grid::Flash);
-inline constexpr int GridInRam = GridNumber(Grid::InRam);
-inline constexpr int GridExtRam = GridNumber(Grid::ExtRam);
 
 // What the tool window's status text tells, for the mark beside it: nothing
 // to mark (a step of a run, a plain notice), a success, a failure, or a

@@ -15,19 +15,18 @@
 namespace flashtool::ui {
 namespace {
 
-std::span<const std::uint8_t> bytesOf(const ToolState& t, int grid) {
-    return {t.bytes(grid), t.grid(grid)->shape.size};
+std::span<const std::uint8_t> bytesOf(const ToolState& t, radiolink::Grid grid) {
+    return {t.bytes(grid), t.grid(grid).shape.size};
 }
 
 // The tag of a grid's handler, by the grid's form name.
-std::string tagOf(int grid, const char* handler) {
-    const GridKind* kind = KindOf(grid);
-    return std::string("frmMain->") + (kind ? kind->name : "vsfgGrid") + "_" + handler;
+std::string tagOf(radiolink::Grid grid, const char* handler) {
+    return std::string("frmMain->") + KindOf(grid).name + "_" + handler;
 }
 
 } // namespace
 
-ToolGridSource::ToolGridSource(const ToolState& t, int grid)
+ToolGridSource::ToolGridSource(const ToolState& t, radiolink::Grid grid)
     : ByteGridSource(bytesOf(t, grid), BytesPerRow), t_(t), grid_(grid) {}
 
 QString ToolGridSource::text(int row, int col) const {
@@ -39,10 +38,11 @@ QString ToolGridSource::text(int row, int col) const {
 QColor ToolGridSource::foreColor(int row, int col) const {
     const int i = byteIndex(row, col);
     if (i < 0) return {};
-    return ColourOf(t_.grid(grid_)->fore[static_cast<std::size_t>(i)]);
+    return ColourOf(t_.grid(grid_).fore[static_cast<std::size_t>(i)]);
 }
 
-MemoryGrid::MemoryGrid(ToolState& t, int grid, QWidget* parent) : Grid(parent), t_(t), grid_(grid) {
+MemoryGrid::MemoryGrid(ToolState& t, radiolink::Grid grid, QWidget* parent)
+    : Grid(parent), t_(t), grid_(grid) {
     // Hex digits only: a fixed-pitch font lines them up and paints fast.
     QFont digits = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     digits.setPointSizeF(font().pointSizeF());

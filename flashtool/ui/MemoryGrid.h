@@ -14,21 +14,19 @@ namespace flashtool::ui {
 // once read, filled or typed; the text colour of each cell.
 class ToolGridSource : public platform::ByteGridSource {
   public:
-    ToolGridSource(const ToolState& t, int grid);
+    ToolGridSource(const ToolState& t, radiolink::Grid grid);
     QString text(int row, int col) const override;
     QColor foreColor(int row, int col) const override;
 
   private:
     const ToolState& t_;
-    int grid_;
+    radiolink::Grid grid_;
 };
 
 class MemoryGrid : public platform::Grid {
     Q_OBJECT
   public:
-    // grid: radiolink::GridFlash, GridInRam or GridExtRam.
-    MemoryGrid(ToolState& t, int grid, QWidget* parent = nullptr);
-    int number() const { return grid_; }
+    MemoryGrid(ToolState& t, radiolink::Grid grid, QWidget* parent = nullptr);
 
     // The cells of addresses first..last show the state again.
     void ShowRange(std::uint32_t first, std::uint32_t last);
@@ -42,7 +40,7 @@ class MemoryGrid : public platform::Grid {
 
   private:
     ToolState& t_;
-    int grid_;
+    radiolink::Grid grid_;
 };
 
 } // namespace flashtool::ui

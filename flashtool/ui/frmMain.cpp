@@ -104,17 +104,16 @@ frmMain::~frmMain() {
     view_.reset();
 }
 
-MemoryGrid* frmMain::grid(int number) const {
-    const int index = GridIndex(number);
-    return index < 0 ? nullptr : grids_[static_cast<std::size_t>(index)];
+MemoryGrid* frmMain::grid(radiolink::Grid which) const {
+    return grids_[static_cast<std::size_t>(TabOf(which))];
 }
 
-void frmMain::GridChanged(int number, std::uint32_t first, std::uint32_t last) {
-    if (MemoryGrid* g = grid(number)) g->ShowRange(first, last);
+void frmMain::GridChanged(radiolink::Grid which, std::uint32_t first, std::uint32_t last) {
+    grid(which)->ShowRange(first, last);
 }
 
-void frmMain::GridScrolled(int number, Cell cell) {
-    if (MemoryGrid* g = grid(number)) g->GoTo(cell);
+void frmMain::GridScrolled(radiolink::Grid which, Cell cell) {
+    grid(which)->GoTo(cell);
 }
 
 void frmMain::TipChanged() {

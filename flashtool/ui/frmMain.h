@@ -38,15 +38,15 @@ class frmMain : public QWidget, public ToolWindowView {
     ~frmMain() override;
 
     // ToolWindowView
-    void GridChanged(int grid, std::uint32_t first, std::uint32_t last) override;
-    void GridScrolled(int grid, Cell cell) override;
+    void GridChanged(radiolink::Grid grid, std::uint32_t first, std::uint32_t last) override;
+    void GridScrolled(radiolink::Grid grid, Cell cell) override;
     void TipChanged() override;
     void WindowChanged() override;
     void AutoWriteRestarted() override;
 
     // Shows the state in every control.
     void ShowState();
-    MemoryGrid* grid(int number) const;
+    MemoryGrid* grid(radiolink::Grid which) const;
 
     void cmdReadFlash_Click();
     void cmdWriteFlash_Click();

@@ -51,16 +51,16 @@ void frmMain::buildControls() {
     sstabData->setObjectName(QStringLiteral("sstabData"));
     for (std::size_t i = 0; i < GridKinds.size(); ++i) {
         const GridKind& kind = GridKinds[i];
-        auto* g = new MemoryGrid(tool(), radiolink::GridNumber(kind.shape.grid), sstabData);
+        auto* g = new MemoryGrid(tool(), kind.shape.grid, sstabData);
         g->setObjectName(QString::fromLatin1(kind.name));
         sstabData->addTab(g, QString::fromLatin1(kind.caption));
         // The sixteen byte columns share the window's width, none left empty.
         g->view()->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         grids_[i] = g;
     }
-    vsfgGridFlash = grid(radiolink::GridFlash);
-    vsfgGridInRam = grid(radiolink::GridInRam);
-    vsfgGridExtRam = grid(radiolink::GridExtRam);
+    vsfgGridFlash = grid(radiolink::Grid::Flash);
+    vsfgGridInRam = grid(radiolink::Grid::InRam);
+    vsfgGridExtRam = grid(radiolink::Grid::ExtRam);
 
     txtAddrNote = new QLineEdit(this);
     txtAddrNote->setObjectName(QStringLiteral("txtAddrNote"));

@@ -101,7 +101,7 @@ void frmPartFill::Form_Load() {
 }
 
 void frmPartFill::ShowState() {
-    platform::show(targets_, state.optGridFlashRam);
+    platform::show(targets_, TabOf(state.optGridFlashRam));
     platform::show(txtFillData, state.txtFillData);
     platform::show(cboFillData, state.cboFillData);
     platform::show(txtStartAddr, state.txtStartAddr);
@@ -109,8 +109,9 @@ void frmPartFill::ShowState() {
 }
 
 void frmPartFill::optGridFlashRam_Click(int index) {
-    app::GuardedThenShown("frmPartFill->optGridFlashRam_Click", *this,
-                          [&] { flashtool::optGridFlashRam_Click(tool(), state, index); });
+    app::GuardedThenShown("frmPartFill->optGridFlashRam_Click", *this, [&] {
+        flashtool::optGridFlashRam_Click(tool(), state, GridKinds.at(index).shape.grid);
+    });
 }
 
 void frmPartFill::txtStartAddr_Change() {

@@ -14,17 +14,19 @@ namespace flashtest {
 
 struct RecordingView : flashtool::ToolWindowView {
     struct Change {
-        int grid;
+        radiolink::Grid grid;
         std::uint32_t first, last;
     };
-    void GridChanged(int grid, std::uint32_t first, std::uint32_t last) override {
+    void GridChanged(radiolink::Grid grid, std::uint32_t first, std::uint32_t last) override {
         changes.push_back({grid, first, last});
     }
-    void GridScrolled(int grid, flashtool::Cell cell) override { scrolled.push_back({grid, cell}); }
+    void GridScrolled(radiolink::Grid grid, flashtool::Cell cell) override {
+        scrolled.push_back({grid, cell});
+    }
     void TipChanged() override { ++tipChanges; }
     void WindowChanged() override { ++windowChanges; }
     std::vector<Change> changes;
-    std::vector<std::pair<int, flashtool::Cell>> scrolled;
+    std::vector<std::pair<radiolink::Grid, flashtool::Cell>> scrolled;
     int tipChanges = 0;
     int windowChanges = 0;
 

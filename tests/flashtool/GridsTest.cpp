@@ -8,9 +8,7 @@
 #include "tests/flashtool/FlashFixture.h"
 
 using namespace flashtool;
-using radiolink::GridExtRam;
-using radiolink::GridFlash;
-using radiolink::GridInRam;
+using radiolink::Grid;
 
 namespace {
 
@@ -71,32 +69,32 @@ TEST_F(GridsTest, RamEditsStoreTheByteAndShowTwoDigits) {
     const Case cases[] = {{"a5", 0xA5, "A5"}, {"5", 0x05, "05"}, {"", 0x00, "00"}};
     for (const Case& c : cases) {
         link->ExtRamDat[0xAFF] = 0x77;
-        const CellEdit e = EditCell(*tool, GridExtRam, 176, 16, c.typed);
+        const CellEdit e = EditCell(*tool, Grid::ExtRam, 176, 16, c.typed);
         EXPECT_TRUE(e.stored) << c.typed;
         EXPECT_EQ(link->ExtRamDat[0xAFF], c.stored) << c.typed;
         EXPECT_EQ(e.text, c.shown);
-        EXPECT_EQ(CellText(*tool, GridExtRam, 0xAFF), c.shown);
+        EXPECT_EQ(CellText(*tool, Grid::ExtRam, 0xAFF), c.shown);
     }
     // Only the typed cell was taken in.
-    EXPECT_EQ(CellText(*tool, GridExtRam, 0xAFE), "");
+    EXPECT_EQ(CellText(*tool, Grid::ExtRam, 0xAFE), "");
     EXPECT_EQ(link->ExtRamDat[0xAFE], 0);
 }
 
 TEST_F(GridsTest, ARefusedEditStoresNothingKeepsTheCellTextAndSaysWhy) {
     link->InRamDat[0x40] = 0x12;
     ShowInRamGrid(*tool, 0x40, 0x40);
-    const CellEdit tooBig = EditCell(*tool, GridInRam, 5, 1, "1FF");
+    const CellEdit tooBig = EditCell(*tool, Grid::InRam, 5, 1, "1FF");
     EXPECT_FALSE(tooBig.stored);
     EXPECT_EQ(tooBig.text, "12");
     EXPECT_EQ(link->InRamDat[0x40], 0x12);
     EXPECT_EQ(link->frmMain.lblComStatus, texts::CellTooBig);
     // Below the tool range of the internal RAM.
-    const CellEdit low = EditCell(*tool, GridInRam, 2, 1, "33");
+    const CellEdit low = EditCell(*tool, Grid::InRam, 2, 1, "33");
     EXPECT_FALSE(low.stored);
     EXPECT_EQ(link->InRamDat[0x10], 0);
     EXPECT_EQ(link->frmMain.lblComStatus, texts::CellNotEditable);
     (*image)[0x1234] = 0x56;
-    const CellEdit flash = EditCell(*tool, GridFlash, 0x124, 5, "abc");
+    const CellEdit flash = EditCell(*tool, Grid::Flash, 0x124, 5, "abc");
     EXPECT_FALSE(flash.stored);
     EXPECT_EQ(flash.text, "56");
     EXPECT_EQ((*image)[0x1234], 0x56);
@@ -105,7 +103,7 @@ TEST_F(GridsTest, ARefusedEditStoresNothingKeepsTheCellTextAndSaysWhy) {
 }
 
 TEST_F(GridsTest, AFlashEditStoresIntoTheImageAndRunsTheAlignmentDisplay) {
-    const CellEdit e = EditCell(*tool, GridFlash, 4096, 16, "c3");
+    const CellEdit e = EditCell(*tool, Grid::Flash, 4096, 16, "c3");
     EXPECT_TRUE(e.stored);
     EXPECT_EQ((*image)[0xFFFF], 0xC3);
     EXPECT_EQ(e.text, "C3");
@@ -116,7 +114,7 @@ TEST_F(GridsTest, AFlashEditStoresIntoTheImageAndRunsTheAlignmentDisplay) {
 }
 
 TEST_F(GridsTest, MarkGridCellsColoursByColumnGroupAndResets) {
-    MarkGridCells(*tool, 1, GridFlash, 0x1C, 8);
+    MarkGridCells(*tool, 1, Grid::Flash, 0x1C, 8);
     for (std::uint32_t a = 0x1C; a <= 0x1F; ++a) EXPECT_EQ(tool->flash.fore[a], kOrange) << a;
     for (std::uint32_t a = 0x20; a <= 0x23; ++a) EXPECT_EQ(tool->flash.fore[a], kRed) << a;
     EXPECT_EQ(tool->flash.fore[0x24], Black);
@@ -125,20 +123,20 @@ TEST_F(GridsTest, MarkGridCellsColoursByColumnGroupAndResets) {
     ASSERT_FALSE(host.scrolled.empty());
     EXPECT_EQ(host.scrolled.back().second.row, 3);
 
-    MarkGridCells(*tool, 1, GridExtRam, 0x104, 8);
+    MarkGridCells(*tool, 1, Grid::ExtRam, 0x104, 8);
     EXPECT_EQ(tool->extRam.fore[0x104], kPink);
     EXPECT_EQ(tool->extRam.fore[0x108], kBlue);
 
     // Mode 0 (an unticked colour box), another mode, a count of 0, a range
     // past the grid's end.
     const std::vector<Colour> before = tool->flash.fore;
-    for (int mode : {0, 3}) MarkGridCells(*tool, mode, GridFlash, 0, 100);
-    MarkGridCells(*tool, 1, GridFlash, 0x500, 0);
+    for (int mode : {0, 3}) MarkGridCells(*tool, mode, Grid::Flash, 0, 100);
+    MarkGridCells(*tool, 1, Grid::Flash, 0x500, 0);
     EXPECT_EQ(tool->flash.fore, before);
-    MarkGridCells(*tool, 1, GridInRam, 0xF8, 100);
+    MarkGridCells(*tool, 1, Grid::InRam, 0xF8, 100);
     EXPECT_EQ(tool->inRam.fore[0xFF], kOrange);
 
-    MarkGridCells(*tool, 2, GridFlash, 0, 0);
+    MarkGridCells(*tool, 2, Grid::Flash, 0, 0);
     for (Colour c : tool->flash.fore) ASSERT_EQ(c, Black);
     EXPECT_EQ(tool->extRam.fore[0x104], kPink); // other grids keep theirs
 }
@@ -170,22 +168,22 @@ TEST_F(GridsTest, ChangeScanMarksExactlyTheBytesChangedSinceTheLastScan) {
 
 TEST_F(GridsTest, TipsOfDataCellsOnly) {
     (*image)[0x123] = 0xA5;
-    EXPECT_EQ(CellTipHint(*tool, GridFlash, 0x12 + 1, 4), CellTipText(0x123, "A5"));
+    EXPECT_EQ(CellTipHint(*tool, Grid::Flash, 0x12 + 1, 4), CellTipText(0x123, "A5"));
     EXPECT_EQ(tool->txtAddrNote, CellTipText(0x123, "A5"));
     EXPECT_EQ(tool->flash.current, (Cell{0x13, 4}));
     // The mouse moving on within the cell tells the window nothing more, and
     // a tip never shows the whole window again.
     EXPECT_EQ(host.tipChanges, 1);
-    EXPECT_EQ(CellTipHint(*tool, GridFlash, 0x12 + 1, 4), CellTipText(0x123, "A5"));
+    EXPECT_EQ(CellTipHint(*tool, Grid::Flash, 0x12 + 1, 4), CellTipText(0x123, "A5"));
     EXPECT_EQ(host.tipChanges, 1);
-    EXPECT_EQ(CellTipHint(*tool, GridFlash, 0x12 + 1, 5), CellTipText(0x124, "00"));
+    EXPECT_EQ(CellTipHint(*tool, Grid::Flash, 0x12 + 1, 5), CellTipText(0x124, "00"));
     EXPECT_EQ(host.tipChanges, 2);
     EXPECT_EQ(host.windowChanges, 0);
-    EXPECT_EQ(CellTipHint(*tool, GridFlash, 0x12 + 1, 4), CellTipText(0x123, "A5"));
+    EXPECT_EQ(CellTipHint(*tool, Grid::Flash, 0x12 + 1, 4), CellTipText(0x123, "A5"));
     // A header cell does nothing; an empty RAM cell keeps the previous tip.
-    EXPECT_EQ(CellTipHint(*tool, GridFlash, 0, 4), std::nullopt);
+    EXPECT_EQ(CellTipHint(*tool, Grid::Flash, 0, 4), std::nullopt);
     EXPECT_EQ(tool->flash.current, (Cell{0x13, 4}));
-    EXPECT_EQ(CellTipHint(*tool, GridInRam, 5, 2), std::nullopt);
+    EXPECT_EQ(CellTipHint(*tool, Grid::InRam, 5, 2), std::nullopt);
     EXPECT_EQ(tool->inRam.current, (Cell{5, 2}));
     EXPECT_EQ(tool->txtAddrNote, CellTipText(0x123, "A5"));
 }
@@ -195,21 +193,21 @@ TEST_F(GridsTest, TheLinksGridCallsReachTheToolWindow) {
     platform::Host<radiolink::ToolWindowHost>::Scoped toolHost(hosts);
     platform::Host<app::FlashGridHost>::Scoped gridHost(hosts);
     radiolink::ToolWindowHost& linkCalls = platform::host<radiolink::ToolWindowHost>();
-    linkCalls.MarkGridCells(1, GridFlash, 1024, 1024);
+    linkCalls.MarkGridCells(1, Grid::Flash, 1024, 1024);
     EXPECT_EQ(tool->flash.fore[1024], kRed);
     EXPECT_EQ(tool->flash.fore[2047], kOrange);
     link->InRamDat[0x30] = 0x9C;
     linkCalls.ShowInRamGrid(0x30, 0xFF);
-    EXPECT_EQ(CellText(*tool, GridInRam, 0x30), "9C");
-    EXPECT_EQ(CellText(*tool, GridInRam, 0x2F), "");
+    EXPECT_EQ(CellText(*tool, Grid::InRam, 0x30), "9C");
+    EXPECT_EQ(CellText(*tool, Grid::InRam, 0x2F), "");
     linkCalls.ShowExtRamGrid(0, 0xFFFF); // clipped to the grid
-    EXPECT_EQ(CellText(*tool, GridExtRam, 0xAFF), "00");
+    EXPECT_EQ(CellText(*tool, Grid::ExtRam, 0xAFF), "00");
     // The data-file reader's range refresh.
     app::WriteDataFile(home.file("d.def"), *image);
     host.changes.clear();
     app::ReadDataFile(home.file("d.def"), *image);
     ASSERT_EQ(host.changes.size(), 1u);
-    EXPECT_EQ(host.changes[0].grid, GridFlash);
+    EXPECT_EQ(host.changes[0].grid, Grid::Flash);
     EXPECT_EQ(host.changes[0].first, 0xC800u);
     EXPECT_EQ(host.changes[0].last, 0xFBFFu);
 }

@@ -6,6 +6,7 @@
 #include "tests/flashtool/FlashFixture.h"
 
 using namespace flashtool;
+using radiolink::Grid;
 
 namespace {
 
@@ -52,7 +53,7 @@ class PartFillTest : public flashtest::FlashFixture {
 };
 
 TEST_F(PartFillTest, OpensOnFlashC800ToFFFFWithFF) {
-    EXPECT_EQ(d.optGridFlashRam, FillFlash);
+    EXPECT_EQ(d.optGridFlashRam, Grid::Flash);
     EXPECT_EQ(d.txtFillData, "FF");
     EXPECT_EQ(FillBases[d.cboFillData], std::string("H"));
     EXPECT_EQ(d.txtStartAddr, "C800");
@@ -73,7 +74,7 @@ TEST_F(PartFillTest, OpensOnFlashC800ToFFFFWithFF) {
 }
 
 TEST_F(PartFillTest, RamFillsStayInsideTheirImage) {
-    d.optGridFlashRam = FillInRam;
+    d.optGridFlashRam = Grid::InRam;
     d.txtStartAddr = "30";
     d.txtEndAddr = "40";
     d.txtFillData = "1010";
@@ -81,22 +82,22 @@ TEST_F(PartFillTest, RamFillsStayInsideTheirImage) {
     EXPECT_TRUE(cmdFillData_Click(*tool, d).filled);
     for (std::uint32_t a = 0; a < 0x100; ++a)
         ASSERT_EQ(link->InRamDat[a], a >= 0x30 && a <= 0x40 ? 0x0A : 0) << a;
-    EXPECT_EQ(CellText(*tool, radiolink::GridInRam, 0x30), "0A");
+    EXPECT_EQ(CellText(*tool, Grid::InRam, 0x30), "0A");
 
-    d.optGridFlashRam = FillExtRam;
+    d.optGridFlashRam = Grid::ExtRam;
     d.txtStartAddr = "AFE";
     d.txtEndAddr = "AFF";
     d.txtFillData = "255";
     d.cboFillData = BaseDecimal;
     EXPECT_TRUE(cmdFillData_Click(*tool, d).filled);
     EXPECT_EQ(link->ExtRamDat[0xAFF], 0xFF);
-    EXPECT_EQ(CellText(*tool, radiolink::GridExtRam, 0xAFE), "FF");
+    EXPECT_EQ(CellText(*tool, Grid::ExtRam, 0xAFE), "FF");
     EXPECT_EQ(alignment.shows, 0);
 }
 
 TEST_F(PartFillTest, RefusedInputChangesNothing) {
     struct Case {
-        int target;
+        Grid target;
         const char* value;
         int base;
         const char* start;
@@ -104,25 +105,25 @@ TEST_F(PartFillTest, RefusedInputChangesNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {FillInRam, "FF", BaseHex, "30", "100", std::string(texts::FillBadEnd) + "FF"},
-        {FillInRam, "FF", BaseHex, "100", "100", std::string(texts::FillBadStart) + "FF"},
-        {FillExtRam, "FF", BaseHex, "0", "B00", std::string(texts::FillBadEnd) + "AFF"},
-        {FillFlash, "FF", BaseHex, "C800", "10000", std::string(texts::FillBadEnd) + "FFFF"},
-        {FillFlash, "FF", BaseHex, "", "FFFF", std::string(texts::FillBadStart) + "FFFF"},
-        {FillFlash, "FF", BaseHex, "C8 00", "FFFF", std::string(texts::FillBadStart) + "FFFF"},
-        {FillFlash, "40000", BaseDecimal, "C800", "FFFF", texts::FillValueTooBig},
-        {FillFlash, "8000", BaseHex, "C800", "FFFF", texts::FillValueTooBig},
-        {FillFlash, "-3", BaseDecimal, "C800", "FFFF", texts::FillBadValue},
-        {FillFlash, "12", BaseBinary, "C800", "FFFF", texts::FillBadValue},
-        {FillFlash, "", BaseHex, "C800", "FFFF", texts::FillBadValue},
+        {Grid::InRam, "FF", BaseHex, "30", "100", std::string(texts::FillBadEnd) + "FF"},
+        {Grid::InRam, "FF", BaseHex, "100", "100", std::string(texts::FillBadStart) + "FF"},
+        {Grid::ExtRam, "FF", BaseHex, "0", "B00", std::string(texts::FillBadEnd) + "AFF"},
+        {Grid::Flash, "FF", BaseHex, "C800", "10000", std::string(texts::FillBadEnd) + "FFFF"},
+        {Grid::Flash, "FF", BaseHex, "", "FFFF", std::string(texts::FillBadStart) + "FFFF"},
+        {Grid::Flash, "FF", BaseHex, "C8 00", "FFFF", std::string(texts::FillBadStart) + "FFFF"},
+        {Grid::Flash, "40000", BaseDecimal, "C800", "FFFF", texts::FillValueTooBig},
+        {Grid::Flash, "8000", BaseHex, "C800", "FFFF", texts::FillValueTooBig},
+        {Grid::Flash, "-3", BaseDecimal, "C800", "FFFF", texts::FillBadValue},
+        {Grid::Flash, "12", BaseBinary, "C800", "FFFF", texts::FillBadValue},
+        {Grid::Flash, "", BaseHex, "C800", "FFFF", texts::FillBadValue},
         // What a fill would not do as typed: a value cut to FF, a range that
         // fills nothing, internal-RAM cells no edit may change.
-        {FillFlash, "1FF", BaseHex, "C800", "FFFF", texts::FillValueTooBig},
-        {FillFlash, "300", BaseDecimal, "C800", "FFFF", texts::FillValueTooBig},
-        {FillFlash, "100000000", BaseBinary, "C800", "FFFF", texts::FillValueTooBig},
-        {FillFlash, "00", BaseHex, "FFFF", "C800", texts::FillStartAboveEnd},
-        {FillInRam, "FF", BaseHex, "10", "20", texts::CellNotEditable},
-        {FillInRam, "FF", BaseHex, "2F", "FF", texts::CellNotEditable},
+        {Grid::Flash, "1FF", BaseHex, "C800", "FFFF", texts::FillValueTooBig},
+        {Grid::Flash, "300", BaseDecimal, "C800", "FFFF", texts::FillValueTooBig},
+        {Grid::Flash, "100000000", BaseBinary, "C800", "FFFF", texts::FillValueTooBig},
+        {Grid::Flash, "00", BaseHex, "FFFF", "C800", texts::FillStartAboveEnd},
+        {Grid::InRam, "FF", BaseHex, "10", "20", texts::CellNotEditable},
+        {Grid::InRam, "FF", BaseHex, "2F", "FF", texts::CellNotEditable},
     };
     const model::Image before = *image;
     for (const Case& c : cases) {
@@ -138,13 +139,13 @@ TEST_F(PartFillTest, RefusedInputChangesNothing) {
 }
 
 TEST_F(PartFillTest, TargetOptionsBringTheRangeIntoTheirMemory) {
-    optGridFlashRam_Click(*tool, d, FillInRam);
+    optGridFlashRam_Click(*tool, d, Grid::InRam);
     EXPECT_EQ(d.txtStartAddr, "30");
     EXPECT_EQ(d.txtEndAddr, "FF");
     EXPECT_EQ(tool->FillStartAddr, 0x30u);
     EXPECT_EQ(tool->FillEndAddr, 0xFFu);
     EXPECT_EQ(tool->sstabData, 1);
-    optGridFlashRam_Click(*tool, d, FillExtRam);
+    optGridFlashRam_Click(*tool, d, Grid::ExtRam);
     EXPECT_EQ(d.txtStartAddr, "30");
     EXPECT_EQ(d.txtEndAddr, "FF");
     EXPECT_EQ(tool->sstabData, 2);
@@ -155,11 +156,11 @@ TEST_F(PartFillTest, TargetOptionsBringTheRangeIntoTheirMemory) {
     txtStartAddr_Change(*tool, d);
     d.txtEndAddr = "FFFF";
     txtEndAddr_Change(*tool, d);
-    optGridFlashRam_Click(*tool, d, FillExtRam);
+    optGridFlashRam_Click(*tool, d, Grid::ExtRam);
     EXPECT_EQ(d.txtStartAddr, "000");
     EXPECT_EQ(d.txtEndAddr, "AFF");
     EXPECT_EQ(tool->FillEndAddr, 0xAFFu);
-    optGridFlashRam_Click(*tool, d, FillFlash);
+    optGridFlashRam_Click(*tool, d, Grid::Flash);
     EXPECT_EQ(d.txtStartAddr, "000");
     EXPECT_EQ(tool->sstabData, 0);
 }

@@ -124,7 +124,7 @@ TEST_F(ToolWindowTest, ReloadingStartsTheWindowAfreshAndKeepsTheImages) {
     const model::Image before = *image;
     link->InRamDat[0x40] = 7;
     ShowInRamGrid(*tool, 0x30, 0xFF);
-    MarkGridCells(*tool, 1, radiolink::GridFlash, 0, 100);
+    MarkGridCells(*tool, 1, radiolink::Grid::Flash, 0, 100);
     RefreshGridFlash(*tool);
     cmdFlashPageAll_Click(*tool);
     chkInitInExtRamAddr_Click(*tool);
@@ -158,7 +158,7 @@ TEST_F(ToolWindowTest, ReloadingStartsTheWindowAfreshAndKeepsTheImages) {
     EXPECT_EQ(tool->cboFlashPage, 63);
     EXPECT_EQ(tool->txtAddrNote, "");
     EXPECT_EQ(tool->flash.fore[0], Black);
-    EXPECT_EQ(CellText(*tool, radiolink::GridInRam, 0x40), "");
+    EXPECT_EQ(CellText(*tool, radiolink::Grid::InRam, 0x40), "");
     EXPECT_EQ(tool->FillStartAddr, 0xC800u);
     EXPECT_EQ(tool->FillEndAddr, 0xFFFFu);
     EXPECT_EQ(fw.SoftModelTbl[101][0], "QM940"); // the firmware tables rebuilt

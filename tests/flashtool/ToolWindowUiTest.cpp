@@ -616,8 +616,8 @@ class ToolWindowUiTest : public QObject {
         flashtest::ScribbleImage();
         frmMain& w = openToolWindow();
         for (int n : {7, 8, 50, 51, 59}) QTest::mouseClick(w.chkFlashPage[n], Qt::LeftButton);
-        MarkGridCells(tool(), 1, radiolink::GridFlash, 0x40, 0x40);
-        CellTipHint(tool(), radiolink::GridFlash, 5, 3);
+        MarkGridCells(tool(), 1, radiolink::Grid::Flash, 0x40, 0x40);
+        CellTipHint(tool(), radiolink::Grid::Flash, 5, 3);
         radiolink::linkState().frmMain.lblComStatus = "Write Successful";
         w.ShowState();
         save(&w, "frmMain");

@@ -27,11 +27,11 @@ namespace {
 using namespace flashtool;
 
 struct Watch : ToolWindowView, app::AlignmentDisplayHost {
-    void GridChanged(int grid, std::uint32_t first, std::uint32_t last) override {
+    void GridChanged(radiolink::Grid grid, std::uint32_t first, std::uint32_t last) override {
         ++gridChanges;
-        wholeFlash = wholeFlash || (grid == radiolink::GridFlash && first == 0 && last == 0xFFFF);
+        wholeFlash = wholeFlash || (grid == radiolink::Grid::Flash && first == 0 && last == 0xFFFF);
     }
-    void GridScrolled(int, Cell) override { ++gridChanges; }
+    void GridScrolled(radiolink::Grid, Cell) override { ++gridChanges; }
     void AdjParaShow() override { ++displays; }
     int gridChanges = 0, displays = 0;
     bool wholeFlash = false;

@@ -15,7 +15,7 @@ struct LinkHooks : radiolink::LinkDialogsHost,
     std::function<void()> toolWindowChanged, communChanged, portDialogChanged;
     std::function<bool()> choosePort;
     std::function<void(int port)> comPortShown;
-    std::function<void(int mode, int grid, int start, int count)> markGridCells;
+    std::function<void(int mode, radiolink::Grid grid, int start, int count)> markGridCells;
     std::function<void(int first, int last)> refreshFlashRange, showInRamGrid, showExtRamGrid;
     std::function<void(int row, int col)> showFlashCell;
     std::function<void()> autoWriteRestarted;
@@ -24,7 +24,7 @@ struct LinkHooks : radiolink::LinkDialogsHost,
     void PortDialogChanged() override { call(portDialogChanged); }
     bool ChoosePort() override { return choosePort ? choosePort() : false; }
     void ToolWindowChanged() override { call(toolWindowChanged); }
-    void MarkGridCells(int mode, int grid, int start, int count) override {
+    void MarkGridCells(int mode, radiolink::Grid grid, int start, int count) override {
         call(markGridCells, mode, grid, start, count);
     }
     void ShowFlashCell(int row, int col) override { call(showFlashCell, row, col); }

@@ -13,8 +13,8 @@ TransferFixture::TransferFixture() {
     t[173] = "Write Fail";
     t[174] = "Try To Read.....";
     radiolink::InitWireTables(s);
-    hooks.markGridCells = [this](int mode, int grid, int start, int count) {
-        gridCalls.push_back({"mark", mode, grid, start, count});
+    hooks.markGridCells = [this](int mode, radiolink::Grid grid, int start, int count) {
+        gridCalls.push_back({"mark", mode, static_cast<int>(grid), start, count});
     };
     hooks.showInRamGrid = [this](int f, int l) { gridCalls.push_back({"showIn", f, l, 0, 0}); };
     hooks.showExtRamGrid = [this](int f, int l) { gridCalls.push_back({"showExt", f, l, 0, 0}); };
