@@ -1,5 +1,6 @@
 #include "flashtool/FlashSoftWindow.h"
 
+#include "app/FaceText.h"
 #include "app/Settings.h"
 #include "flashtool/FlashSoft.h"
 #include "flashtool/FlashTexts.h"
@@ -193,9 +194,9 @@ void FlashSoftWindow::cboSoftFileAddr_Click(int index) {
 }
 
 ConvertOutcome FlashSoftWindow::cmdSoftConvert_Click() {
-    ConvertOutcome outcome = cboSoftFileAddr < 0
-                                 ? ConvertOutcome{false, texts::NoInputChosen, std::nullopt}
-                                 : SoftConvert(cboSoftFileAddrItems[cboSoftFileAddr], cboSaveAddr, fw_);
+    ConvertOutcome outcome =
+        cboSoftFileAddr < 0 ? ConvertOutcome{false, app::text(app::TextKey::ToolNoInputChosen), std::nullopt}
+                            : SoftConvert(cboSoftFileAddrItems[cboSoftFileAddr], cboSaveAddr, fw_);
     // The fields shown are those of the file just converted, none after a
     // refused one: never the last good file's beside another path.
     converted = outcome.fields.value_or(SoftFields{});

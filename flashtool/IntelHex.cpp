@@ -1,6 +1,6 @@
 #include "flashtool/IntelHex.h"
 
-#include "flashtool/FlashTexts.h"
+#include "app/FaceText.h"
 
 #include "app/Reasons.h"
 #include "model/ImageMap.h"
@@ -23,34 +23,34 @@ struct Line {
 
 // The record of one line, or the reason it is none.
 std::optional<std::string> readLine(std::string_view text, Line& out) {
-    if (text.empty() || text[0] != ':') return texts::NoColon;
+    if (text.empty() || text[0] != ':') return app::text(app::TextKey::ToolHexNoColon);
     const std::string_view digits = text.substr(1);
     if (std::any_of(digits.begin(), digits.end(), [](char c) { return platform::hexDigit(c) < 0; }))
-        return texts::NotHex;
-    if (digits.size() < 10 || digits.size() % 2 != 0) return texts::WrongLength;
+        return app::text(app::TextKey::ToolHexNotHex);
+    if (digits.size() < 10 || digits.size() % 2 != 0) return app::text(app::TextKey::ToolHexWrongLength);
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i < digits.size(); i += 2)
         bytes.push_back(static_cast<std::uint8_t>(platform::hexDigit(digits[i]) * 16 +
                                                   platform::hexDigit(digits[i + 1])));
     const std::size_t count = bytes[0];
-    if (bytes.size() != count + 5) return texts::WrongLength;
+    if (bytes.size() != count + 5) return app::text(app::TextKey::ToolHexWrongLength);
     unsigned sum = 0;
     for (std::uint8_t b : bytes) sum += b;
-    if (sum % 256 != 0) return texts::BadChecksum;
+    if (sum % 256 != 0) return app::text(app::TextKey::ToolHexBadChecksum);
     out.address = static_cast<std::uint16_t>(bytes[1] << 8 | bytes[2]);
     out.type = bytes[3];
     out.data.assign(bytes.begin() + 4, bytes.end() - 1);
     switch (out.type) {
     case Data:
-        if (out.address + count > 0x10000) return texts::PastEnd;
+        if (out.address + count > 0x10000) return app::text(app::TextKey::ToolHexPastEnd);
         return std::nullopt;
     case End:
-        if (count != 0) return texts::EndWithData;
+        if (count != 0) return app::text(app::TextKey::ToolHexEndWithData);
         return std::nullopt;
     case Segment:
     case Linear:
-        if (count != 2) return texts::BadAddressRecord;
-        if (out.data[0] != 0 || out.data[1] != 0) return texts::UpperNotZero;
+        if (count != 2) return app::text(app::TextKey::ToolHexBadAddressRecord);
+        if (out.data[0] != 0 || out.data[1] != 0) return app::text(app::TextKey::ToolHexUpperNotZero);
         return std::nullopt;
     case StartSegment:
     case StartLinear:
@@ -58,7 +58,7 @@ std::optional<std::string> readLine(std::string_view text, Line& out) {
     default: {
         char buf[8];
         std::snprintf(buf, sizeof buf, "%02X", out.type);
-        return std::string(texts::UnknownType) + buf;
+        return app::text(app::TextKey::ToolHexUnknownType) + buf;
     }
     }
 }
@@ -66,8 +66,9 @@ std::optional<std::string> readLine(std::string_view text, Line& out) {
 } // namespace
 
 std::string HexError::text() const {
-    if (line == 0) return std::string(texts::HexFilePrefix) + reason;
-    return std::string(texts::HexLinePrefix) + std::to_string(line) + texts::HexLineSuffix + reason;
+    if (line == 0) return app::text(app::TextKey::ToolHexFilePrefix) + reason;
+    return app::text(app::TextKey::ToolHexLinePrefix) + std::to_string(line) +
+           app::text(app::TextKey::ToolHexLineSuffix) + reason;
 }
 
 std::vector<std::string> SplitHexLines(std::string_view text) {
@@ -91,7 +92,7 @@ HexFile ReadHexFile(const std::string& path) {
     if (platform::IoResult r = platform::readFile(path, bytes, HexFileLimit + 1); !r) {
         file.error = app::IoText(r);
     } else if (bytes.size() > HexFileLimit) {
-        file.error = HexError{0, texts::FileTooLarge}.text();
+        file.error = HexError{0, app::text(app::TextKey::ToolHexFileTooLarge)}.text();
     } else {
         file.lines = SplitHexLines({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     }
@@ -103,7 +104,7 @@ HexImage ParseHexLines(std::span<const std::string> lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         if (number > HexLineLimit) {
-            hex.error = HexError{0, texts::TooManyLines};
+            hex.error = HexError{0, app::text(app::TextKey::ToolHexTooManyLines)};
             break;
         }
         Line line;
@@ -118,7 +119,7 @@ HexImage ParseHexLines(std::span<const std::string> lines) {
         if (line.type == Data && !line.data.empty())
             hex.records.push_back({line.address, std::move(line.data)});
     }
-    if (!hex.error) hex.error = HexError{0, texts::NoEndRecord};
+    if (!hex.error) hex.error = HexError{0, app::text(app::TextKey::ToolHexNoEndRecord)};
     hex.records.clear();
     return hex;
 }

@@ -1,8 +1,8 @@
 #include "flashtool/MemoryGrids.h"
 
+#include "app/FaceText.h"
 #include "app/ImageViews.h"
 #include "flashtool/CellTip.h"
-#include "flashtool/FlashTexts.h"
 
 #include <algorithm>
 #include <utility>
@@ -120,7 +120,8 @@ CellEdit EditCell(ToolState& t, Grid grid, int row, int col, std::string_view te
     const bool editable = *a >= g.shape.editFirst && *a <= g.shape.editLast;
     if (!value || !editable) {
         // The cell shows its byte again; the status says why.
-        Refuse(t, editable ? texts::CellTooBig : texts::CellNotEditable);
+        Refuse(t, editable ? app::text(app::TextKey::ToolCellTooBig)
+                           : app::text(app::TextKey::ToolCellNotEditable));
         return {false, before};
     }
     t.bytes(grid)[*a] = *value;

@@ -1,8 +1,8 @@
 #include "flashtool/PartFill.h"
 
+#include "app/FaceText.h"
 #include "app/ImageViews.h"
 #include "flashtool/CellTip.h"
-#include "flashtool/FlashTexts.h"
 #include "flashtool/MemoryGrids.h"
 #include "platform/Numbers.h"
 
@@ -109,16 +109,17 @@ FillOutcome cmdFillData_Click(ToolState& t, const PartFillDialog& d) {
     const std::uint32_t top = shape.size - 1;
     const std::optional<std::uint8_t> value = FillValueOf(d.txtFillData, d.cboFillData);
     if (!value)
-        return refused(rawValueOf(d.txtFillData, d.cboFillData) ? texts::FillValueTooBig
-                                                                : texts::FillBadValue,
+        return refused(rawValueOf(d.txtFillData, d.cboFillData) ? app::text(app::TextKey::ToolFillValueTooBig)
+                                                                : app::text(app::TextKey::ToolFillBadValue),
                        FillField::Value);
     const std::optional<std::uint32_t> start = hexValue(d.txtStartAddr), end = hexValue(d.txtEndAddr);
     const std::string range = hexText(top);
-    if (!start || *start > top) return refused(std::string(texts::FillBadStart) + range, FillField::Start);
-    if (!end || *end > top) return refused(std::string(texts::FillBadEnd) + range, FillField::End);
-    if (*start > *end) return refused(texts::FillStartAboveEnd, FillField::Range);
+    if (!start || *start > top)
+        return refused(app::text(app::TextKey::ToolFillBadStart) + range, FillField::Start);
+    if (!end || *end > top) return refused(app::text(app::TextKey::ToolFillBadEnd) + range, FillField::End);
+    if (*start > *end) return refused(app::text(app::TextKey::ToolFillStartAboveEnd), FillField::Range);
     if (*start < shape.editFirst || *end > shape.editLast)
-        return refused(texts::CellNotEditable, FillField::Range);
+        return refused(app::text(app::TextKey::ToolCellNotEditable), FillField::Range);
     FillOutcome out;
     out.filled = true;
     out.first = *start;

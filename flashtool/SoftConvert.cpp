@@ -1,8 +1,8 @@
 #include "flashtool/SoftConvert.h"
 
+#include "app/FaceText.h"
 #include "app/Reasons.h"
 #include "flashtool/FlashSoft.h"
-#include "flashtool/FlashTexts.h"
 #include "flashtool/IntelHex.h"
 #include "platform/FileIo.h"
 #include "platform/IniFile.h"
@@ -65,7 +65,7 @@ ConvertOutcome SoftConvert(const std::string& input, const std::string& output,
     lines.resize(static_cast<std::size_t>(hex.lines));
     const std::optional<std::string> identity = FindIdentity(lines, kIdentitySearchLast);
     if (!identity) {
-        out.message = std::string(texts::HexFilePrefix) + texts::NoIdentity;
+        out.message = app::text(app::TextKey::ToolHexFilePrefix) + app::text(app::TextKey::ToolNoIdentity);
         return out;
     }
     model::Image scratch;
@@ -73,11 +73,13 @@ ConvertOutcome SoftConvert(const std::string& input, const std::string& output,
     const std::uint8_t versionByte = scratch[0x1C20], day = scratch[0x1C22], code = scratch[0x1C24];
     const int version = (versionByte >> 4) * 10 + (versionByte & 0x0F);
     if (code < radiolink::FirstModelCode || code > radiolink::LastModelCode) {
-        out.message = std::string(texts::HexFilePrefix) + texts::BadModelCode + std::to_string(code);
+        out.message = app::text(app::TextKey::ToolHexFilePrefix) + app::text(app::TextKey::ToolBadModelCode) +
+                      std::to_string(code);
         return out;
     }
     if ((versionByte >> 4) > 9 || (versionByte & 0x0F) > 9 || version > LastVersionNumber) {
-        out.message = std::string(texts::HexFilePrefix) + texts::BadVersion + std::to_string(versionByte);
+        out.message = app::text(app::TextKey::ToolHexFilePrefix) + app::text(app::TextKey::ToolBadVersion) +
+                      std::to_string(versionByte);
         return out;
     }
     out.fields = SoftFields{std::to_string(code), std::to_string(version), std::to_string(day), *identity};

@@ -1,5 +1,6 @@
 #include "flashtool/ToolWindowLogic.h"
 
+#include "app/FaceText.h"
 #include "app/Reasons.h"
 #include "flashtool/FlashTexts.h"
 #include "flashtool/IntelHex.h"
@@ -64,7 +65,7 @@ bool isInternal(RamList list) {
 bool ramListsReady(ToolState& t, RamList list) {
     const ListPair pair = pairOf(list);
     if (t.ramListsFilled && t.link.frmMain.*pair.first >= 0 && t.link.frmMain.*pair.last >= 0) return true;
-    Refuse(t, texts::RamListsEmpty);
+    Refuse(t, app::text(app::TextKey::ToolRamListsEmpty));
     return false;
 }
 
@@ -165,7 +166,7 @@ bool chkAutoWr_Click(ToolState& t, int value) {
     const std::optional<int> interval = radiolink::AutoWriteInterval(t.link.frmMain.txtWrInterval);
     if (!interval) {
         t.chkAutoWr = 0;
-        Refuse(t, texts::BadInterval);
+        Refuse(t, app::text(app::TextKey::ToolBadInterval));
         return false;
     }
     t.chkAutoWr = 1;
@@ -281,7 +282,7 @@ bool LoadHexFile(ToolState& t, const std::string& path) {
     radiolink::ImagePagesLoaded(t.link, 0, 63);
     t.lblFileName = texts::FileNameLabel + path;
     t.link.frmMain.cmdWriteFlash.Enabled = true;
-    ShowStatus(t, texts::HexLoaded, radiolink::StatusMark::None);
+    ShowStatus(t, app::text(app::TextKey::ToolHexLoaded), radiolink::StatusMark::None);
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The built-in firmware image against the layout it copies, and the
 // converter: its output for that image, its checks, its rewrite.
+#include "app/FaceText.h"
 #include "flashtool/FlashSoft.h"
-#include "flashtool/FlashTexts.h"
 #include "flashtool/IntelHex.h"
 #include "flashtool/SoftConvert.h"
 #include "model/ImageMap.h"
@@ -208,14 +208,15 @@ TEST_F(ConverterTest, AFileThatFailsItsChecksWritesNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {{badSum, ":00000001FF"}, HexError{1, texts::BadChecksum}.text()},
-        {{identityLine({0x10, 0x2C, 0x14, 0x68, 0x65})}, HexError{0, texts::NoEndRecord}.text()},
+        {{badSum, ":00000001FF"}, HexError{1, app::text(app::TextKey::ToolHexBadChecksum)}.text()},
+        {{identityLine({0x10, 0x2C, 0x14, 0x68, 0x65})},
+         HexError{0, app::text(app::TextKey::ToolHexNoEndRecord)}.text()},
         {{flashtest::HexRecordLine(0x1C30, 0, {1}), ":00000001FF"},
-         std::string(texts::HexFilePrefix) + texts::NoIdentity},
+         app::text(app::TextKey::ToolHexFilePrefix) + app::text(app::TextKey::ToolNoIdentity)},
         {{identityLine({0x10, 0x2C, 0x14, 0x68, 0x7E}), ":00000001FF"},
-         std::string(texts::HexFilePrefix) + texts::BadModelCode + "126"},
+         app::text(app::TextKey::ToolHexFilePrefix) + app::text(app::TextKey::ToolBadModelCode) + "126"},
         {{identityLine({0x1A, 0x2C, 0x14, 0x68, 0x65}), ":00000001FF"},
-         std::string(texts::HexFilePrefix) + texts::BadVersion + "26"},
+         app::text(app::TextKey::ToolHexFilePrefix) + app::text(app::TextKey::ToolBadVersion) + "26"},
     };
     for (const Case& c : cases) {
         const ConvertOutcome out = SoftConvert(input(c.lines), output(), fw);

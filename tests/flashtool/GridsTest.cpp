@@ -1,8 +1,8 @@
 // The hex grids: layout, typed edits, colour marking, the change scan of the
 // flash image and the cell tips.
 #include "app/DataFile.h"
+#include "app/FaceText.h"
 #include "flashtool/CellTip.h"
-#include "flashtool/FlashTexts.h"
 #include "flashtool/GridText.h"
 #include "flashtool/MemoryGrids.h"
 #include "tests/flashtool/FlashFixture.h"
@@ -87,18 +87,18 @@ TEST_F(GridsTest, ARefusedEditStoresNothingKeepsTheCellTextAndSaysWhy) {
     EXPECT_FALSE(tooBig.stored);
     EXPECT_EQ(tooBig.text, "12");
     EXPECT_EQ(link->InRamDat[0x40], 0x12);
-    EXPECT_EQ(link->frmMain.lblComStatus, texts::CellTooBig);
+    EXPECT_EQ(link->frmMain.lblComStatus, app::text(app::TextKey::ToolCellTooBig));
     // Below the tool range of the internal RAM.
     const CellEdit low = EditCell(*tool, Grid::InRam, 2, 1, "33");
     EXPECT_FALSE(low.stored);
     EXPECT_EQ(link->InRamDat[0x10], 0);
-    EXPECT_EQ(link->frmMain.lblComStatus, texts::CellNotEditable);
+    EXPECT_EQ(link->frmMain.lblComStatus, app::text(app::TextKey::ToolCellNotEditable));
     (*image)[0x1234] = 0x56;
     const CellEdit flash = EditCell(*tool, Grid::Flash, 0x124, 5, "abc");
     EXPECT_FALSE(flash.stored);
     EXPECT_EQ(flash.text, "56");
     EXPECT_EQ((*image)[0x1234], 0x56);
-    EXPECT_EQ(link->frmMain.lblComStatus, texts::CellTooBig);
+    EXPECT_EQ(link->frmMain.lblComStatus, app::text(app::TextKey::ToolCellTooBig));
     EXPECT_EQ(alignment.shows, 0);
 }
 

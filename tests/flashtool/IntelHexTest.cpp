@@ -1,5 +1,6 @@
 // Intel HEX files into the image: checked whole, applied whole or not at all.
 #include "flashtool/IntelHex.h"
+#include "app/FaceText.h"
 #include "app/Shell.h"
 #include "flashtool/FlashTexts.h"
 #include "flashtool/SoftConvert.h"
@@ -91,7 +92,7 @@ TEST_F(HexFileTest, AGoodFileLoadsWholeWithEitherLineEnd) {
         EXPECT_EQ((*image)[0xF003], 0xEF);
         EXPECT_TRUE(link->frmMain.cmdWriteFlash.Enabled);
         EXPECT_EQ(tool->lblFileName, texts::FileNameLabel + path);
-        EXPECT_EQ(link->frmMain.lblComStatus, texts::HexLoaded);
+        EXPECT_EQ(link->frmMain.lblComStatus, app::text(app::TextKey::ToolHexLoaded));
         // The display step: every cell marked, the alignment display run.
         EXPECT_EQ(tool->flash.fore[0x0000], 0x0000FFu);
         EXPECT_EQ(tool->flash.fore[0xFFFF], 0x0A73F5u);
@@ -132,7 +133,7 @@ std::vector<std::string> manyLines(int data) {
     return lines;
 }
 
-std::string atLine(int n, const char* reason) {
+std::string atLine(int n, const std::string& reason) {
     return HexError{n, reason}.text();
 }
 
@@ -142,25 +143,35 @@ TEST_F(HexFileTest, AFailingFileNamesItsLineAndChangesNothing) {
     std::string truncated = HexRecordLine(0x0100, 0, {1, 2, 3, 4});
     truncated.resize(truncated.size() - 2);
     const BadFile cases[] = {
-        {"bad checksum", {HexRecordLine(0x10, 0, {1}), badSum, kEnd}, atLine(2, texts::BadChecksum)},
-        {"upper address not 0", {HexRecordLine(0, 4, {0x00, 0x01}), kEnd}, atLine(1, texts::UpperNotZero)},
-        {"segment not 0", {HexRecordLine(0, 2, {0x10, 0x00}), kEnd}, atLine(1, texts::UpperNotZero)},
+        {"bad checksum",
+         {HexRecordLine(0x10, 0, {1}), badSum, kEnd},
+         atLine(2, app::text(app::TextKey::ToolHexBadChecksum))},
+        {"upper address not 0",
+         {HexRecordLine(0, 4, {0x00, 0x01}), kEnd},
+         atLine(1, app::text(app::TextKey::ToolHexUpperNotZero))},
+        {"segment not 0",
+         {HexRecordLine(0, 2, {0x10, 0x00}), kEnd},
+         atLine(1, app::text(app::TextKey::ToolHexUpperNotZero))},
         {"past 0xFFFF",
          {HexRecordLine(0x10, 0, {1}), HexRecordLine(0xFFFE, 0, {1, 2, 3}), kEnd},
-         atLine(2, texts::PastEnd)},
-        {"truncated line", {HexRecordLine(0x10, 0, {1}), truncated, kEnd}, atLine(2, texts::WrongLength)},
-        {"not hex", {":0100100001G0", kEnd}, atLine(1, texts::NotHex)},
-        {"empty line", {HexRecordLine(0x10, 0, {1}), "", kEnd}, atLine(2, texts::NoColon)},
+         atLine(2, app::text(app::TextKey::ToolHexPastEnd))},
+        {"truncated line",
+         {HexRecordLine(0x10, 0, {1}), truncated, kEnd},
+         atLine(2, app::text(app::TextKey::ToolHexWrongLength))},
+        {"not hex", {":0100100001G0", kEnd}, atLine(1, app::text(app::TextKey::ToolHexNotHex))},
+        {"empty line",
+         {HexRecordLine(0x10, 0, {1}), "", kEnd},
+         atLine(2, app::text(app::TextKey::ToolHexNoColon))},
         {"unknown type",
          {HexRecordLine(0x10, 6, {1}), kEnd},
-         atLine(1, (std::string(texts::UnknownType) + "06").c_str())},
+         atLine(1, app::text(app::TextKey::ToolHexUnknownType) + "06")},
         {"no end record",
          {HexRecordLine(0x10, 0, {1}), HexRecordLine(0x20, 0, {2})},
-         HexError{0, texts::NoEndRecord}.text()},
+         HexError{0, app::text(app::TextKey::ToolHexNoEndRecord)}.text()},
         {"end record with a blank after it",
          {HexRecordLine(0x10, 0, {1}), kEnd + " "},
-         atLine(2, texts::NotHex)},
-        {"4,002 lines", manyLines(4001), HexError{0, texts::TooManyLines}.text()},
+         atLine(2, app::text(app::TextKey::ToolHexNotHex))},
+        {"4,002 lines", manyLines(4001), HexError{0, app::text(app::TextKey::ToolHexTooManyLines)}.text()},
     };
     const model::Image before = *image;
     for (const BadFile& c : cases) {
@@ -205,7 +216,7 @@ TEST_F(HexFileTest, AFileLargerThan4MiBIsRefusedForItsSizeByLoaderAndConverter) 
         {HexRecordLine(0x1C20, 0, {0x10, 0x2C, 0x14, 0x68, 0x65, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), kEnd},
         "\r\n");
     const std::string output = home.file("SoftConvert.txt");
-    const std::string tooLarge = HexError{0, texts::FileTooLarge}.text();
+    const std::string tooLarge = HexError{0, app::text(app::TextKey::ToolHexFileTooLarge)}.text();
     const model::Image before = *image;
     // Lines after the end record are never read: here one long line.
     home.write("big.hex", head + std::string(HexFileLimit - head.size() + 1, ';'));

@@ -1,7 +1,7 @@
 // The part fill: its value bases, its range checks against the target, the
 // target options and the boxes' texts.
 #include "flashtool/PartFill.h"
-#include "flashtool/FlashTexts.h"
+#include "app/FaceText.h"
 #include "flashtool/MemoryGrids.h"
 #include "tests/flashtool/FlashFixture.h"
 
@@ -105,25 +105,25 @@ TEST_F(PartFillTest, RefusedInputChangesNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {Grid::InRam, "FF", BaseHex, "30", "100", std::string(texts::FillBadEnd) + "FF"},
-        {Grid::InRam, "FF", BaseHex, "100", "100", std::string(texts::FillBadStart) + "FF"},
-        {Grid::ExtRam, "FF", BaseHex, "0", "B00", std::string(texts::FillBadEnd) + "AFF"},
-        {Grid::Flash, "FF", BaseHex, "C800", "10000", std::string(texts::FillBadEnd) + "FFFF"},
-        {Grid::Flash, "FF", BaseHex, "", "FFFF", std::string(texts::FillBadStart) + "FFFF"},
-        {Grid::Flash, "FF", BaseHex, "C8 00", "FFFF", std::string(texts::FillBadStart) + "FFFF"},
-        {Grid::Flash, "40000", BaseDecimal, "C800", "FFFF", texts::FillValueTooBig},
-        {Grid::Flash, "8000", BaseHex, "C800", "FFFF", texts::FillValueTooBig},
-        {Grid::Flash, "-3", BaseDecimal, "C800", "FFFF", texts::FillBadValue},
-        {Grid::Flash, "12", BaseBinary, "C800", "FFFF", texts::FillBadValue},
-        {Grid::Flash, "", BaseHex, "C800", "FFFF", texts::FillBadValue},
+        {Grid::InRam, "FF", BaseHex, "30", "100", app::text(app::TextKey::ToolFillBadEnd) + "FF"},
+        {Grid::InRam, "FF", BaseHex, "100", "100", app::text(app::TextKey::ToolFillBadStart) + "FF"},
+        {Grid::ExtRam, "FF", BaseHex, "0", "B00", app::text(app::TextKey::ToolFillBadEnd) + "AFF"},
+        {Grid::Flash, "FF", BaseHex, "C800", "10000", app::text(app::TextKey::ToolFillBadEnd) + "FFFF"},
+        {Grid::Flash, "FF", BaseHex, "", "FFFF", app::text(app::TextKey::ToolFillBadStart) + "FFFF"},
+        {Grid::Flash, "FF", BaseHex, "C8 00", "FFFF", app::text(app::TextKey::ToolFillBadStart) + "FFFF"},
+        {Grid::Flash, "40000", BaseDecimal, "C800", "FFFF", app::text(app::TextKey::ToolFillValueTooBig)},
+        {Grid::Flash, "8000", BaseHex, "C800", "FFFF", app::text(app::TextKey::ToolFillValueTooBig)},
+        {Grid::Flash, "-3", BaseDecimal, "C800", "FFFF", app::text(app::TextKey::ToolFillBadValue)},
+        {Grid::Flash, "12", BaseBinary, "C800", "FFFF", app::text(app::TextKey::ToolFillBadValue)},
+        {Grid::Flash, "", BaseHex, "C800", "FFFF", app::text(app::TextKey::ToolFillBadValue)},
         // What a fill would not do as typed: a value cut to FF, a range that
         // fills nothing, internal-RAM cells no edit may change.
-        {Grid::Flash, "1FF", BaseHex, "C800", "FFFF", texts::FillValueTooBig},
-        {Grid::Flash, "300", BaseDecimal, "C800", "FFFF", texts::FillValueTooBig},
-        {Grid::Flash, "100000000", BaseBinary, "C800", "FFFF", texts::FillValueTooBig},
-        {Grid::Flash, "00", BaseHex, "FFFF", "C800", texts::FillStartAboveEnd},
-        {Grid::InRam, "FF", BaseHex, "10", "20", texts::CellNotEditable},
-        {Grid::InRam, "FF", BaseHex, "2F", "FF", texts::CellNotEditable},
+        {Grid::Flash, "1FF", BaseHex, "C800", "FFFF", app::text(app::TextKey::ToolFillValueTooBig)},
+        {Grid::Flash, "300", BaseDecimal, "C800", "FFFF", app::text(app::TextKey::ToolFillValueTooBig)},
+        {Grid::Flash, "100000000", BaseBinary, "C800", "FFFF", app::text(app::TextKey::ToolFillValueTooBig)},
+        {Grid::Flash, "00", BaseHex, "FFFF", "C800", app::text(app::TextKey::ToolFillStartAboveEnd)},
+        {Grid::InRam, "FF", BaseHex, "10", "20", app::text(app::TextKey::ToolCellNotEditable)},
+        {Grid::InRam, "FF", BaseHex, "2F", "FF", app::text(app::TextKey::ToolCellNotEditable)},
     };
     const model::Image before = *image;
     for (const Case& c : cases) {

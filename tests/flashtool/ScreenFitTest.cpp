@@ -15,7 +15,6 @@
 #include "align/ui/frmVitualKey.h"
 #include "app/FaceText.h"
 #include "channels/AlignmentAccessHost.h"
-#include "flashtool/FlashTexts.h"
 #include "flashtool/IntelHex.h"
 #include "flashtool/ui/FlashTools.h"
 #include "flashtool/ui/frmFlashSoft.h"
@@ -213,15 +212,15 @@ class ScreenFitTest : public QObject {
         QVERIFY(tool && QTest::qWaitForWindowExposed(tool));
         using namespace flashtool;
         std::vector<std::string> said = {
-            texts::HexLoaded,
-            texts::BadInterval,
-            texts::RamListsEmpty,
-            texts::CellTooBig,
-            texts::CellNotEditable,
-            HexError{4001, std::string(texts::UnknownType) + "FF"}.text(),
-            HexError{4001, texts::UpperNotZero}.text(),
-            HexError{0, texts::FileTooLarge}.text(),
-            HexError{0, texts::NoEndRecord}.text(),
+            app::text(app::TextKey::ToolHexLoaded),
+            app::text(app::TextKey::ToolBadInterval),
+            app::text(app::TextKey::ToolRamListsEmpty),
+            app::text(app::TextKey::ToolCellTooBig),
+            app::text(app::TextKey::ToolCellNotEditable),
+            HexError{4001, app::text(app::TextKey::ToolHexUnknownType) + "FF"}.text(),
+            HexError{4001, app::text(app::TextKey::ToolHexUpperNotZero)}.text(),
+            HexError{0, app::text(app::TextKey::ToolHexFileTooLarge)}.text(),
+            HexError{0, app::text(app::TextKey::ToolHexNoEndRecord)}.text(),
         };
         for (int entry : {76, 77, 78, 125, 126, 165, 166, 168, 169, 173, 174, 177})
             for (const app::FaceTextRow& row : app::FaceTextRows())

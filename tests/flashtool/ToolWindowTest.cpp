@@ -1,6 +1,6 @@
 // The memory tool window's state: page boxes, automatic write, RAM lists,
 // tab strips and its loading.
-#include "flashtool/FlashTexts.h"
+#include "app/FaceText.h"
 #include "flashtool/MemoryGrids.h"
 #include "flashtool/ToolWindowLogic.h"
 #include "tests/flashtool/FlashFixture.h"
@@ -38,7 +38,7 @@ TEST_F(ToolWindowTest, AutoWriteStartsOnlyWithAWholeIntervalOf1To32767) {
         EXPECT_FALSE(chkAutoWr_Click(*tool, 1)) << bad;
         EXPECT_FALSE(link->frmMain.tmrAutoWr.Enabled) << bad;
         EXPECT_EQ(tool->chkAutoWr, 0) << bad;
-        EXPECT_EQ(link->frmMain.lblComStatus, texts::BadInterval) << bad;
+        EXPECT_EQ(link->frmMain.lblComStatus, app::text(app::TextKey::ToolBadInterval)) << bad;
     }
     for (const char* good : {"1", "1500", "32767"}) {
         link->frmMain.txtWrInterval = good;
@@ -94,7 +94,7 @@ TEST_F(ToolWindowTest, RamButtonsBeforeTheListsAreFilledSayWhy) {
     for (auto click : {cmdWrInRam_Click, cmdRdInRam_Click, cmdWrExtRam_Click, cmdRdExtRam_Click}) {
         link->frmMain.lblComStatus.clear();
         click(*tool);
-        EXPECT_EQ(link->frmMain.lblComStatus, texts::RamListsEmpty);
+        EXPECT_EQ(link->frmMain.lblComStatus, app::text(app::TextKey::ToolRamListsEmpty));
         EXPECT_FALSE(link->comCommun.PortOpen());
     }
 }

@@ -8,7 +8,6 @@
 #include "app/FaceText.h"
 #include "app/Shell.h"
 #include "flashtool/FlashSoftWindow.h"
-#include "flashtool/FlashTexts.h"
 #include "flashtool/IntelHex.h"
 #include "flashtool/MemoryGrids.h"
 #include "flashtool/ToolState.h"
@@ -188,7 +187,7 @@ class ToolWindowUiTest : public QObject {
         typeIntoCell(*w.vsfgGridFlash, 0x0021, QStringLiteral("1FF"));
         QCOMPARE(model::IicDat()[0x21], 0x05);
         QCOMPARE(w.vsfgGridFlash->textMatrix(3, 2), QStringLiteral("05"));
-        QCOMPARE(w.lblComStatus->text(), QString::fromUtf8(texts::CellTooBig));
+        QCOMPARE(w.lblComStatus->text(), QString::fromStdString(app::text(app::TextKey::ToolCellTooBig)));
         QCOMPARE(program.alignment.shows, 1);
 
         clickTab(*w.sstabData, 1);
@@ -354,7 +353,7 @@ class ToolWindowUiTest : public QObject {
         clickTab(*w.sstabCtl, 1);
         // Before the lists are filled the buttons say why nothing is sent.
         QTest::mouseClick(w.cmdRdInRam, Qt::LeftButton);
-        QCOMPARE(w.lblComStatus->text(), QString::fromUtf8(texts::RamListsEmpty));
+        QCOMPARE(w.lblComStatus->text(), QString::fromStdString(app::text(app::TextKey::ToolRamListsEmpty)));
         QVERIFY(!radiolink::linkState().comCommun.PortOpen());
 
         QTest::mouseClick(w.chkInitInExtRamAddr[0], Qt::LeftButton);
@@ -381,7 +380,7 @@ class ToolWindowUiTest : public QObject {
         QTest::mouseClick(w.chkAutoWr, Qt::LeftButton);
         QVERIFY(!w.chkAutoWr->isChecked());
         QVERIFY(!w.tmrAutoWr.isActive());
-        QCOMPARE(w.lblComStatus->text(), QString::fromUtf8(texts::BadInterval));
+        QCOMPARE(w.lblComStatus->text(), QString::fromStdString(app::text(app::TextKey::ToolBadInterval)));
     }
 
     void thePartFillFillsTheChosenMemoryAndRefusesWhatIsNoRange() {

@@ -11,6 +11,7 @@
 //   run only with the show-in-grid box ticked (marking every cell in its
 //   column colour only with the colour box ticked), the RAM grids, the
 //   shadow and the tip box untouched, the file named and Write enabled.
+#include "app/FaceText.h"
 #include "app/ImageViews.h"
 #include "flashtool/FlashTexts.h"
 #include "flashtool/MemoryGrids.h"
@@ -98,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(watch.wholeFlash);
     FUZZ_CHECK(t->lblFileName == texts::FileNameLabel + path);
     FUZZ_CHECK(link->frmMain.cmdWriteFlash.Enabled);
-    FUZZ_CHECK(link->frmMain.lblComStatus == texts::HexLoaded);
+    FUZZ_CHECK(link->frmMain.lblComStatus == app::text(app::TextKey::ToolHexLoaded));
     const bool display = (boxes & 1) != 0, marked = display && (boxes & 2) != 0;
     FUZZ_CHECK(watch.displays == (display ? 1 : 0));
     if (!marked) {
