@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kIdentitySearchLast = 3500;
 constexpr std::uint32_t kBootBytes = 6144; // pages 0-5
-constexpr std::uint32_t kDataAreaStart = model::map::SoftLastAddr + 1;
 
 bool isModel(int m) {
     return m >= radiolink::FirstModelCode && m <= radiolink::LastModelCode;
@@ -127,7 +126,7 @@ bool FlashSoftWindow::loadVersion(int position, bool withDataArea) {
     if (!hex) return false;
     if (std::optional<std::string> identity = FindIdentity(lines, kIdentitySearchLast))
         txtSoftSpecial = *identity;
-    const std::uint32_t keepFrom = withDataArea ? 0x10000 : kDataAreaStart;
+    const std::uint32_t keepFrom = withDataArea ? 0x10000 : model::map::DataAreaStart;
     ApplyHexImage(hex, model::map::SoftLastAddr, tool_.image, keepFrom);
     // The program area is the firmware's; what it writes above goes back
     // with the radio write that loads it, or is put back by it.

@@ -4,6 +4,7 @@
 // A grid has one fixed header row and one fixed header column; the byte of
 // address a lies in row a / 16 + 1, column a % 16 + 1.
 #include "link/LinkState.h"
+#include "model/ImageMap.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,7 +30,8 @@ struct GridShape {
     std::uint32_t editFirst;
     std::uint32_t editLast;
 };
-inline constexpr GridShape FlashGridShape{radiolink::Grid::Flash, 0x10000, 0x0000, 0xFFFF};
+inline constexpr GridShape FlashGridShape{radiolink::Grid::Flash, model::map::FlashLastAddr + 1, 0x0000,
+                                          model::map::FlashLastAddr};
 inline constexpr GridShape InRamGridShape{radiolink::Grid::InRam, 0x100, 0x30, 0xFF};
 inline constexpr GridShape ExtRamGridShape{radiolink::Grid::ExtRam, 0xB00, 0x000, 0xAFF};
 

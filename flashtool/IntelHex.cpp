@@ -125,7 +125,7 @@ HexImage ParseHexLines(std::span<const std::string> lines) {
 }
 
 void ApplyHexImage(const HexImage& hex, std::uint32_t count, model::Image& image, std::uint32_t keepFrom) {
-    const std::uint32_t fillEnd = std::min<std::uint32_t>(count, 0xFFFF);
+    const std::uint32_t fillEnd = std::min<std::uint32_t>(count, model::map::FlashLastAddr);
     std::fill(image.begin(), image.begin() + fillEnd + 1, model::map::HexFillByte);
     for (const HexRecord& r : hex.records) {
         for (std::size_t k = 0; k < r.data.size(); ++k) {

@@ -72,7 +72,7 @@ std::string CellText(const ToolState& t, Grid grid, std::uint32_t address) {
 }
 
 void RefreshFlashRange(ToolState& t, std::uint32_t first, std::uint32_t last) {
-    last = std::min<std::uint32_t>(last, 0xFFFF);
+    last = std::min<std::uint32_t>(last, model::map::FlashLastAddr);
     if (first > last) return;
     view().GridChanged(Grid::Flash, first, last);
     followTip(t, Grid::Flash, first, last);
@@ -147,7 +147,7 @@ FlashScan RefreshGridFlash(ToolState& t) {
         scan.last = i;
     }
     if (scan.changed == 0) return scan;
-    view().GridChanged(Grid::Flash, 0, 0xFFFF);
+    view().GridChanged(Grid::Flash, 0, model::map::FlashLastAddr);
     const Cell cell = CellOf(scan.last);
     makeCurrent(t.flash, cell);
     CellTipHint(t, Grid::Flash, cell.row, cell.col);
@@ -164,7 +164,7 @@ std::optional<std::string> CellTipHint(ToolState& t, Grid grid, int row, int col
 }
 
 void ShowLoadedImage(ToolState& t, std::uint32_t count, std::uint32_t changedLast) {
-    count = std::min<std::uint32_t>(count, 0xFFFF);
+    count = std::min<std::uint32_t>(count, model::map::FlashLastAddr);
     // The grid shows the image as it now stands, display step or not.
     RefreshFlashRange(t, 0, std::max(count, changedLast));
     if (t.link.frmMain.chkSoftShowGrid.Value != 1) return;

@@ -64,11 +64,11 @@ void PartFillLoad(const ToolState& t, PartFillDialog& d) {
 }
 
 void txtStartAddr_Change(ToolState& t, PartFillDialog& d) {
-    if (auto v = hexValue(d.txtStartAddr); v && *v <= 0xFFFF) t.FillStartAddr = *v;
+    if (auto v = hexValue(d.txtStartAddr); v && *v <= model::map::FlashLastAddr) t.FillStartAddr = *v;
 }
 
 void txtEndAddr_Change(ToolState& t, PartFillDialog& d) {
-    if (auto v = hexValue(d.txtEndAddr); v && *v <= 0xFFFF) t.FillEndAddr = *v;
+    if (auto v = hexValue(d.txtEndAddr); v && *v <= model::map::FlashLastAddr) t.FillEndAddr = *v;
 }
 
 void optGridFlashRam_Click(ToolState& t, PartFillDialog& d, radiolink::Grid target) {

@@ -4,6 +4,7 @@
 #include "app/Reasons.h"
 #include "flashtool/FlashSoft.h"
 #include "flashtool/IntelHex.h"
+#include "model/ImageMap.h"
 #include "platform/FileIo.h"
 #include "platform/IniFile.h"
 #include "platform/ProductionFolder.h"
@@ -69,7 +70,7 @@ ConvertOutcome SoftConvert(const std::string& input, const std::string& output,
         return out;
     }
     model::Image scratch;
-    ApplyHexImage(hex, 0xFFFF, scratch);
+    ApplyHexImage(hex, model::map::FlashLastAddr, scratch);
     const std::uint8_t versionByte = scratch[0x1C20], day = scratch[0x1C22], code = scratch[0x1C24];
     const int version = (versionByte >> 4) * 10 + (versionByte & 0x0F);
     if (code < radiolink::FirstModelCode || code > radiolink::LastModelCode) {

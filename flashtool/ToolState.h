@@ -59,11 +59,6 @@ struct TipCell {
     std::uint32_t address;
 };
 
-// The part fill's range at the window's load: the data area, from the end
-// of the program area to the end of the image.
-inline constexpr auto FillStartDefault = static_cast<std::uint32_t>(model::map::SoftLastAddr + 1);
-inline constexpr auto FillEndDefault = static_cast<std::uint32_t>(model::map::FlashLastAddr);
-
 struct ToolState {
     ToolState(model::Image& image, radiolink::LinkState& link) : image(image), link(link) {}
     ToolState(const ToolState&) = delete;
@@ -88,9 +83,10 @@ struct ToolState {
     int sstabData = 0;           // grid tabs 0-2
     std::int16_t chkAutoWr = 0;  // the automatic-write box
 
-    // The last fill range typed into the part fill.
-    std::uint32_t FillStartAddr = FillStartDefault;
-    std::uint32_t FillEndAddr = FillEndDefault;
+    // The last fill range typed into the part fill; the data area at the
+    // window's load.
+    std::uint32_t FillStartAddr = model::map::DataAreaStart;
+    std::uint32_t FillEndAddr = model::map::FlashLastAddr;
 
     // The window was closed: its controls went back to their design state,
     // and its next load runs the window's start-up again.

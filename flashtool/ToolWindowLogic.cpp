@@ -84,8 +84,8 @@ void LoadToolWindow(ToolState& t, radiolink::FirmwareState& fw) {
     t.unloaded = false;
     radiolink::ToolWindowStartUp(s);
     radiolink::InitFlashSoftModel(fw);
-    t.FillStartAddr = FillStartDefault;
-    t.FillEndAddr = FillEndDefault;
+    t.FillStartAddr = model::map::DataAreaStart;
+    t.FillEndAddr = model::map::FlashLastAddr;
     windowChanged(t);
 }
 

@@ -49,6 +49,10 @@ inline constexpr auto AlignmentPageSet = ChannelPagesThen<AlignmentPage, Setting
 // Bounds of the Intel HEX loaders
 inline constexpr Addr FlashLastAddr = 0xFFFF; // the whole image
 inline constexpr Addr SoftLastAddr = 0xC7FF;  // program area of a built-in firmware image
+// The data area (channels, settings, alignment) follows the program area.
+inline constexpr Addr DataAreaStart = SoftLastAddr + 1;
+static_assert(DataAreaStart == PageStart(FirmwareLastPage + 1) &&
+              DataAreaStart == PageStart(ChannelFirstPage));
 inline constexpr std::uint8_t HexFillByte = 0xA5;
 inline constexpr std::uint8_t Erased = 0xFF;
 inline constexpr std::uint8_t UsedMarker = 0x5A; // two-tone record in use, volume table in use
@@ -56,6 +60,7 @@ inline constexpr std::uint8_t UsedMarker = 0x5A; // two-tone record in use, volu
 // ---- Pages 50-57 (0xC800-0xE7FF) ----
 inline constexpr int ChannelCount = 256;
 inline constexpr Addr ChRecordBase = 0xC800; // 16 bytes per channel
+static_assert(ChRecordBase == DataAreaStart);
 inline constexpr Addr ChRecordSize = 16;
 inline constexpr Addr ChNameBase = 0xD800; // 8-byte name slot per channel, bytes 0-5 the name
 inline constexpr Addr ChNameSlotSize = 8;

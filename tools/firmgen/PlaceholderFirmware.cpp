@@ -28,14 +28,13 @@ constexpr Range kRanges[] = {
 // program above it, the data area from 0xC800) give the record counts of
 // the real build: 3,446 full records and 139 short ones.
 constexpr std::uint32_t kProgramStart = 0x1C00;
-constexpr std::uint32_t kDataStart = model::map::SoftLastAddr + 1;
 constexpr std::uint32_t kBootSegment = 573;
 constexpr std::uint32_t kProgramSegment = 345;
 constexpr std::uint32_t kDataSegment = 1025;
 
 std::uint32_t segmentOf(std::uint32_t address) {
     if (address < kProgramStart) return kBootSegment;
-    if (address < kDataStart) return kProgramSegment;
+    if (address < model::map::DataAreaStart) return kProgramSegment;
     return kDataSegment;
 }
 
@@ -45,7 +44,8 @@ model::Image placeholderBytes() {
     // only when this byte of the loaded image is at least the threshold.
     image[model::map::BatteryPara] = model::map::AlignmentKeptFrom;
     const std::size_t n = std::strlen(FillerText);
-    for (std::uint32_t a = 0; a < kDataStart; ++a) image[a] = static_cast<std::uint8_t>(FillerText[a % n]);
+    for (std::uint32_t a = 0; a < model::map::DataAreaStart; ++a)
+        image[a] = static_cast<std::uint8_t>(FillerText[a % n]);
     for (std::uint32_t a = 0xFC00; a <= 0xFFFF; ++a) image[a] = static_cast<std::uint8_t>(FillerText[a % n]);
     std::memcpy(&image[IdentityAddress], Identity, sizeof Identity);
     return image;
