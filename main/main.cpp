@@ -1,5 +1,6 @@
 #include "app/FaceText.h"
 #include "main/ProgramAssembly.h"
+#include "platform/desktop/QtDesktop.h"
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdifrmMain.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     }
     // Qt takes its own options out of the command line; whatever is left
     // the program does not take.
+    platform::keepStartArguments(argc, argv);
     QApplication application(argc, argv);
     if (argc > 1) {
         for (int i = 1; i < argc; ++i) std::fprintf(stderr, "tavorin: unknown argument: %s\n", argv[i]);

@@ -14,7 +14,8 @@ class Desktop {
     virtual ~Desktop() = default;
     // Opens a document with the desktop's handler; false when none could start.
     virtual bool OpenDocument(const std::string&) { return false; }
-    // Starts the program's own executable again (TAVORIN_HOME is inherited).
+    // Starts the program's own executable again, with the command line it
+    // was started with (TAVORIN_HOME is inherited).
     virtual bool RestartProgram() { return false; }
 };
 

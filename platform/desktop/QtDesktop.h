@@ -3,6 +3,9 @@
 // program's own executable for a restart.
 #include "platform/Desktop.h"
 
+#include <string>
+#include <vector>
+
 namespace platform {
 
 class QtDesktop : public Desktop {
@@ -10,5 +13,11 @@ class QtDesktop : public Desktop {
     bool OpenDocument(const std::string& path) override;
     bool RestartProgram() override;
 };
+
+// The command line the program was started with, before Qt takes its own
+// options out of it: a restart passes them on (a -platform or -display the
+// user chose).
+void keepStartArguments(int argc, char** argv);
+const std::vector<std::string>& startArguments();
 
 } // namespace platform

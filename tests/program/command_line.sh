@@ -52,5 +52,17 @@ rc=$?
 [ $rc -eq 0 ] || fail "'-platform offscreen' ended with $rc"
 grep -q '^shown ' "$home/out" || fail "'-platform offscreen' showed no main window"
 
+# The preparing run after installation starts the program again with the
+# Qt options it was given: with no display, the new run too comes up
+# offscreen and makes the first real start (FirRun 0).
+{ printf '[Setting]\n\n[Ports]\n'; for n in $(seq 1 16); do echo "$n=$home/no-port"; done; } >"$home/tavorin.def"
+timeout 30 "$exe" -platform offscreen >/dev/null 2>&1 || fail "the preparing run failed"
+for i in $(seq 1 100); do grep -q '^FirRun=0' "$home/tavorin.def" && break; sleep 0.1; done
+grep -q '^FirRun=0' "$home/tavorin.def" || fail "the run started again did not come up offscreen"
+for p in /proc/[0-9]*; do
+    [ "$p/exe" -ef "$exe" ] || continue
+    tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qx "TAVORIN_HOME=$home" && kill "${p#/proc/}"
+done
+
 rm -rf "$home"
 exit $status
