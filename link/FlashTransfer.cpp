@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 namespace radiolink {
 namespace {
@@ -150,6 +151,9 @@ bool UnscramblePage(const LinkState& s, model::Image& image, int page) {
 bool ComWriteFlash(LinkState& s, const model::Image& image) {
     LinkSession session(s);
     if (session.refused()) return false;
+    // Other windows stay usable while the pages go, and may edit the image:
+    // every page and every attempt sends the image as the write found it.
+    const auto sent = std::make_unique<const model::Image>(image);
     s.WritePagesSent = s.ProgramPagesSent = false;
     s.WriteSet.reset();
     s.PagesWritten.reset();
@@ -172,7 +176,7 @@ bool ComWriteFlash(LinkState& s, const model::Image& image) {
     };
 
     // One attempt: the handshake, every ticked page, the final exchange.
-    auto attempt = [&s, &image]() -> bool {
+    auto attempt = [&s, &sent]() -> bool {
         int done = 0;
         int expected = 2;
         const int lastProgram = lastProgramPage(s);
@@ -200,7 +204,7 @@ bool ComWriteFlash(LinkState& s, const model::Image& image) {
                 s.frmMain.chkFlashPage[page].BackColor = kRed;
                 ToolWindowChanged(s);
                 const auto key = static_cast<std::uint8_t>(platform::Random::instance().between(0, 255));
-                script = WritePageScript(s, image, page, key);
+                script = WritePageScript(s, *sent, page, key);
                 // From here on the radio may hold part of what is written.
                 s.WritePagesSent = true;
                 s.WriteSet.set(static_cast<std::size_t>(page));

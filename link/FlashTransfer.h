@@ -20,9 +20,11 @@ namespace radiolink {
 // Fills WireTbl1-WireTbl3 from their stored texts.
 void InitWireTables(LinkState& s);
 
-// Writes the ticked pages and ends with the final exchange; WriteSet and
-// PagesWritten say which pages it was to send and which went. Its progress
-// shows from the moment the port is open, not while the port dialog asks.
+// Writes the ticked pages of the image as it stood when the write began
+// (an edit made meanwhile waits for the next write) and ends with the final
+// exchange; WriteSet and PagesWritten say which pages it was to send and
+// which went. Its progress shows from the moment the port is open, not
+// while the port dialog asks.
 bool ComWriteFlash(LinkState& s, const model::Image& image);
 // Reads the ticked pages into the image, page by page; PagesRead says
 // which came in, also when the read then failed (its callers put them back).

@@ -10,13 +10,19 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace radiolink {
 namespace {
 
 namespace map = model::map;
+
+void refreshGrid(std::size_t first, std::size_t last) {
+    platform::host<app::FlashGridHost>().RefreshFlashRange(static_cast<int>(first), static_cast<int>(last));
+}
 
 // A copy of whole pages of the image that can be put back.
 class Saved {
@@ -27,8 +33,7 @@ class Saved {
     // The flash grid is told: it may show the bytes the range held a moment ago.
     void putBack(model::Image& image) const {
         std::copy(bytes_.begin(), bytes_.end(), image.begin() + first_);
-        platform::host<app::FlashGridHost>().RefreshFlashRange(static_cast<int>(first_),
-                                                               static_cast<int>(first_ + bytes_.size() - 1));
+        refreshGrid(first_, first_ + bytes_.size() - 1);
     }
 
   private:
@@ -51,6 +56,49 @@ unsigned leadingSixDigits(const std::string& identity) {
 // Every road holds the link from its connection to its last exchange.
 void holdLink(const LinkSession& session) {
     if (session.refused()) throw platform::Failure("another link operation is running");
+}
+
+// The write's firmware load: model m's newest built-in version into the
+// image the write found (`sent`), the image's data pages put back around it
+// (the alignment pages only when the loaded firmware keeps the radio's).
+// The image takes what the radio gets, and over it again what other windows
+// edited since the write began. True when a version was loaded.
+bool loadFirmware(LinkState& s, FirmwareWindow& window, int m, model::Image& image, model::Image& sent) {
+    std::vector<std::pair<std::size_t, std::uint8_t>> edits;
+    for (std::size_t i = 0; i < image.size(); ++i)
+        if (image[i] != sent[i]) edits.emplace_back(i, image[i]);
+    const auto keepEdits = [&] {
+        if (edits.empty()) return;
+        for (const auto& [at, byte] : edits) image[at] = byte;
+        refreshGrid(edits.front().first, edits.back().first);
+    };
+    const Saved channels(sent, map::ChannelFirstPage, map::ChannelLastPage);
+    const Saved settings(sent, map::SettingsPage, map::SettingsPage);
+    const Saved alignment(sent, map::AlignmentPage, map::AlignmentPage);
+    const Saved tables(sent, map::AlignmentTablePage, map::AlignmentTablePage);
+    image = sent;
+    bool loaded = false;
+    try {
+        loaded = window.LoadNewestVersion(m);
+    } catch (...) {
+        // A load that broke off leaves none of its data behind.
+        for (const Saved* r : {&channels, &settings, &alignment, &tables}) r->putBack(image);
+        keepEdits();
+        throw;
+    }
+    channels.putBack(image);
+    settings.putBack(image);
+    if (image[map::BatteryPara] >= map::AlignmentKeptFrom) {
+        alignment.putBack(image);
+        tables.putBack(image);
+    } else if (loaded) {
+        // The firmware's own alignment pages go with it.
+        ImagePagesLoaded(s, map::AlignmentPage, map::AlignmentPage);
+        ImagePagesLoaded(s, map::AlignmentTablePage, map::AlignmentTablePage);
+    }
+    sent = image;
+    keepEdits();
+    return loaded;
 }
 
 } // namespace
@@ -109,13 +157,13 @@ WriteFirmware WriteRadio(LinkState& s, FirmwareState& fw, model::Image& image) {
     s.WritePagesSent = s.ProgramPagesSent = false;
     std::copy_n(image.begin() + map::FreRangeBlock, map::FreRangeBlockSize,
                 image.begin() + map::FreRangeCopy);
+    // Other windows stay usable while the write runs, and what they edit
+    // meanwhile waits in the image for the next write: the radio gets the
+    // image as the write found it, changed by the write alone.
+    const auto sent = std::make_unique<model::Image>(image);
     StartRadioSession(s);
     if (s.ComFail == -1) return {};
 
-    const Saved channels(image, map::ChannelFirstPage, map::ChannelLastPage);
-    const Saved settings(image, map::SettingsPage, map::SettingsPage);
-    const Saved alignment(image, map::AlignmentPage, map::AlignmentPage);
-    const Saved tables(image, map::AlignmentTablePage, map::AlignmentTablePage);
     WriteFirmware result;
     bool programPages = false;
     if (s.AutoUpdate == -1) {
@@ -130,28 +178,12 @@ WriteFirmware WriteRadio(LinkState& s, FirmwareState& fw, model::Image& image) {
         if (s.ExtRamFlag == -1) stamp = "0000000000";
         FirmwareWindow& window = platform::host<FirmwareWindow>();
         if (OlderFirmware(stamp, expected) || window.WriteSelectedVersion()) {
-            try {
-                programPages = window.LoadNewestVersion(m);
-            } catch (...) {
-                // A load that broke off leaves none of its data behind.
-                for (const Saved* r : {&channels, &settings, &alignment, &tables}) r->putBack(image);
-                throw;
-            }
+            programPages = loadFirmware(s, window, m, image, *sent);
             result.outcome = programPages ? WriteFirmware::Updated : WriteFirmware::NoBuiltInVersion;
         }
     }
-    channels.putBack(image);
-    settings.putBack(image);
-    if (image[map::BatteryPara] >= map::AlignmentKeptFrom) {
-        alignment.putBack(image);
-        tables.putBack(image);
-    } else if (programPages) {
-        // The firmware's own alignment pages go with it.
-        ImagePagesLoaded(s, map::AlignmentPage, map::AlignmentPage);
-        ImagePagesLoaded(s, map::AlignmentTablePage, map::AlignmentTablePage);
-    }
     TickPageSet(s, s.FreMode, programPages);
-    ComWriteFlash(s, image);
+    ComWriteFlash(s, *sent);
     return result;
 }
 

@@ -49,9 +49,11 @@ class UnknownModel : public platform::Failure {
 
 // Copies the band block into page 58, connects, decides the firmware update
 // when AutoUpdate is on, and writes the page set of FreMode (with pages 7-49
-// only right after a built-in version was loaded into the image). Throws
-// UnknownModel, before anything is written, for a model code outside
-// 100-125 while AutoUpdate is on.
+// only right after a built-in version was loaded into the image). The radio
+// gets the image as the write found it, changed by the write alone: what
+// other windows edit while it runs stays in the image for the next write,
+// also over a firmware it loads. Throws UnknownModel, before anything is
+// written, for a model code outside 100-125 while AutoUpdate is on.
 WriteFirmware WriteRadio(LinkState& s, FirmwareState& fw, model::Image& image);
 
 // The radio's firmware stamp from its identification record, or

@@ -91,6 +91,10 @@ bool transfer(LinkState& s, const RamMember& m) {
         ShowComStatus(s, text(m.read ? kTextReading : kTextWriting) +
                              std::to_string(TransferPercent(done, exchanges)) + " %");
     };
+    // A write sends the range as it found it, whatever the grids or the part
+    // fill change while it runs.
+    const std::vector<std::uint8_t> sent =
+        m.read ? std::vector<std::uint8_t>() : std::vector<std::uint8_t>(image + first, image + first + n);
     auto attempt = [&]() -> bool {
         if (!ExchangeOnce(s, HandshakeScript(s, kOtherMode))) return false;
         int done = 1;
@@ -99,7 +103,7 @@ bool transfer(LinkState& s, const RamMember& m) {
         for (unsigned at = 0; at < n; at += chunk) {
             const unsigned size = std::min<unsigned>(chunk, n - at);
             const std::string script = m.read ? readScript(s, area, first + at, size)
-                                              : writeScript(s, area, first + at, {image + first + at, size});
+                                              : writeScript(s, area, first + at, {sent.data() + at, size});
             if (!ExchangeOnce(s, script)) return false;
             if (m.read) got.insert(got.end(), s.RxDat.begin() + 1, s.RxDat.begin() + 1 + size);
             if (at + size < n) exchangeDone(++done);

@@ -4,8 +4,9 @@
 // takes its range from its pair of lists in LinkState::frmMain and is
 // refused (ComFail = -1, the port untouched) while a list of the pair is
 // empty. A range longer than one exchange carries goes in several
-// exchanges of one attempt; a read changes its image only when the whole
-// range came in. False only when the link refused the request.
+// exchanges of one attempt; a write sends the range as it stood when the
+// write began, and a read changes its image only when the whole range came
+// in. False only when the link refused the request.
 #include "link/LinkState.h"
 
 namespace radiolink {

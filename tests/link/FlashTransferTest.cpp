@@ -417,6 +417,32 @@ TEST_F(FlashTransferTest, AttemptsThatKeepFailing) {
     EXPECT_EQ(s.frmMain.txtWrRightCnt, "0");
 }
 
+// Other windows edit the image while the pages go, before and after the
+// first attempt fails at page 52: every page and every attempt sends the
+// image as the write found it, and the edits stay for the next write.
+TEST_F(FlashTransferTest, EditsWhileTheWriteRunsWaitForTheNextWrite) {
+    tickRange(50, 53);
+    const model::Image found = image;
+    radio.injectFault(Fault::Garbage, 0x39, 2, 1);
+    int edits = 0;
+    platform::setEventPump([&] {
+        if (s.ComBusy != -1 || !s.PagesWritten.test(50 + edits) || edits == 3) return;
+        std::fill(image.begin() + (51 + edits) * 1024, image.begin() + (52 + edits) * 1024, 0x60 + edits);
+        ++edits;
+    });
+    ComWriteFlash(s, image);
+    ASSERT_EQ(s.ComFail, 0);
+    ASSERT_EQ(edits, 3);
+    EXPECT_GT(s.ComTryCnt, 0);
+    for (int p = 50; p <= 53; ++p)
+        EXPECT_EQ(radioPage(p), Bytes(found.begin() + p * 1024, found.begin() + (p + 1) * 1024)) << p;
+    EXPECT_EQ(imagePage(53), Bytes(1024, 0x62));
+
+    platform::setEventPump({});
+    ComWriteFlash(s, image);
+    for (int p = 50; p <= 53; ++p) EXPECT_EQ(radioPage(p), imagePage(p)) << p;
+}
+
 TEST_F(FlashTransferTest, TimerWriteDuringAReadIsRefused) {
     tick({50});
     bool ran = true;

@@ -7,12 +7,14 @@
 #include "link/LinkHosts.h"
 #include "link/LinkTexts.h"
 #include "model/ImageMap.h"
+#include "platform/Clock.h"
 #include "platform/Failure.h"
 #include "tests/link/TransferFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 using namespace radiolink;
 using linktest::Bytes;
@@ -213,6 +215,39 @@ TEST_F(RadioRoadsTest, OlderFirmwareGetsTheLoadedVersionWithTheDataPagesPutBack)
         EXPECT_EQ(radio.controls().back().selector, 0x00); // the final exchange after program pages
         image = before;
     }
+}
+
+// Other windows edit the image while the write connects, in the firmware's
+// area and in the pages put back around it: the radio gets what the write
+// sends without them, and the image keeps them over the loaded firmware.
+TEST_F(RadioRoadsTest, EditsWhileAnUpdateRunsWaitForTheNextWrite) {
+    s.AutoUpdate = -1;
+    listVersion("102C146865");
+    radio.setIdentity({0x09, 0x2C, 0x14, 0x68, 0x65}, 101);
+    window.batteryByte = 0x20; // pages 58 and 62 are the firmware's
+    const model::Image before = image;
+    WriteRadio(s, fw, image);
+    const Bytes sentAlone = radio.flash(0, 65536);
+    const model::Image leftAlone = image;
+
+    image = before;
+    radio.setFlash(0, Bytes(65536, 0xFF));
+    radio.clearLog();
+    const std::vector<map::Addr> edited{0x2000, 0xC900, 0xE810, 0xF805};
+    bool edit = true;
+    platform::setEventPump([&] {
+        if (!std::exchange(edit, false)) return;
+        for (map::Addr a : edited) image[a] = static_cast<std::uint8_t>(image[a] + 1);
+    });
+    WriteRadio(s, fw, image);
+    EXPECT_FALSE(edit);
+    EXPECT_EQ(s.ComFail, 0);
+    EXPECT_EQ(written().size(), 43u + 9u);
+    for (int p : written())
+        EXPECT_EQ(radioPage(p), Bytes(sentAlone.begin() + p * 1024, sentAlone.begin() + (p + 1) * 1024)) << p;
+    model::Image expected = leftAlone;
+    for (map::Addr a : edited) expected[a] = static_cast<std::uint8_t>(before[a] + 1);
+    EXPECT_EQ(image, expected);
 }
 
 TEST_F(RadioRoadsTest, RadiosThatAreNotOlderGetNoProgramPages) {

@@ -1,4 +1,5 @@
 // RAM range transfers against the simulated radio.
+#include "platform/Clock.h"
 #include "tests/link/TransferFixture.h"
 
 using namespace radiolink;
@@ -75,6 +76,22 @@ TEST_F(RamTransferTest, WholeExternalRangeGoesInExchangesThatFit) {
     EXPECT_EQ(Bytes(s.ExtRamDat.begin(), s.ExtRamDat.end()), ram);
     EXPECT_EQ(radio.countOf(0x36), 2);
     EXPECT_EQ(gridCalls.back(), (linktest::GridCall{"mark", 0, 3, 0, 0xB00}));
+}
+
+// The grid or the part fill changes the range after its first exchange:
+// the write sends the range as it found it, the change stays.
+TEST_F(RamTransferTest, AnEditWhileTheWriteRunsWaitsForTheNextWrite) {
+    const Bytes ram = randomBytes(2816, 6);
+    std::copy(ram.begin(), ram.end(), s.ExtRamDat.begin());
+    setExtRange(&ToolWindow::cboWrExtRamFir, &ToolWindow::cboWrExtRamLast, 0, 0xAFF);
+    platform::setEventPump([&] {
+        if (radio.countOf(0x37) == 1) std::fill(s.ExtRamDat.begin(), s.ExtRamDat.end(), 0x77);
+    });
+    ComWriteExtRam(s);
+    platform::setEventPump({});
+    EXPECT_EQ(s.ComFail, 0);
+    EXPECT_EQ(radio.extRam(0, 2816), ram);
+    EXPECT_EQ(s.ExtRamDat[0xAFF], 0x77);
 }
 
 TEST_F(RamTransferTest, LongestSingleExchangesFit) {

@@ -1,0 +1,172 @@
+// A transfer of one factory window holds the link, and its waits let the
+// other windows' clicks through. What they change in the image meanwhile (a
+// band preset, a power value, a firmware) waits there for the next write:
+// the radio gets the image the write began with. The link's waits run on a
+// virtual clock that drives the radio.
+#include "align/ui/frmAdjMode.h"
+#include "flashtool/ui/frmFlashSoft.h"
+#include "flashtool/ui/frmMain.h"
+#include "link/LinkState.h"
+#include "model/ImageMap.h"
+#include "tests/program/ProgramFixture.h"
+#include "tests/support/VirtualClock.h"
+#include "tools/radiosim/Radio.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+using namespace programtest;
+using align::ui::frmAdjMode;
+using flashtool::ui::frmMain;
+
+namespace {
+
+QLabel& noticePanel() {
+    return *shell::mdifrmMain::instance().findChild<QLabel*>(QStringLiteral("statusNotice"));
+}
+
+int pagesWritten(const radiosim::Radio& radio) {
+    return radio.countOf(0x33) + radio.countOf(0x39);
+}
+
+// The technician's hand: once the transfer holds the link and has sent the
+// radio a page, the commands one after another, and what panel 1 said
+// after each.
+class Hand : public QObject {
+  public:
+    Hand(const radiosim::Radio& radio, std::vector<std::function<void()>> commands)
+        : radio_(radio), commands_(std::move(commands)), pagesBefore_(pagesWritten(radio)) {
+        connect(&timer_, &QTimer::timeout, this, [this] { act(); });
+        timer_.start(0);
+    }
+    QStringList panelSaid;
+    bool done = false;
+
+  private:
+    void act() {
+        if (done || radiolink::linkState().holdDepth == 0 || pagesWritten(radio_) == pagesBefore_) return;
+        done = true;
+        for (const auto& command : commands_) {
+            command();
+            panelSaid << noticePanel().text();
+        }
+    }
+    const radiosim::Radio& radio_;
+    std::vector<std::function<void()>> commands_;
+    int pagesBefore_;
+    QTimer timer_;
+};
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes pageOf(const model::Image& image, int p) {
+    return Bytes(image.begin() + p * 1024, image.begin() + (p + 1) * 1024);
+}
+
+} // namespace
+
+class LinkHeldTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<radiosim::Radio> radio;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<testsupport::VirtualClock> clock;
+    frmAdjMode* adjMode = nullptr;
+    frmMain* tool = nullptr;
+
+    shell::mdifrmMain& main() { return shell::mdifrmMain::instance(); }
+
+    // The program in language `lang`, port 1 leading to the radio, the
+    // alignment window and the memory tool window open.
+    void start(int lang) {
+        radio = std::make_unique<radiosim::Radio>(radiosim::Radio::Driven{});
+        program = std::make_unique<Program>(startedBefore(
+            lang, {{"Ports", "1", radio->devicePath()}, {"Config", "COM", "1"}, {"Setting", "COM", "1"}}));
+        // On the fresh start, which puts the steady clock back.
+        clock = std::make_unique<testsupport::VirtualClock>();
+        clock->attach(*radio);
+        program->start();
+        adjMode = openAlignmentWindow(*program);
+        QVERIFY(adjMode);
+        tool = openMemoryToolWindow(*adjMode);
+        QVERIFY(tool);
+    }
+
+    // The alignment window's write, or the memory tool window's write of
+    // its ticked pages; `commands` once it has sent a page.
+    QStringList write(bool alignment, std::vector<std::function<void()>> commands = {}) {
+        Hand hand(*radio, std::move(commands));
+        if (alignment) {
+            press(adjMode->optRwSort[3]);
+            press(adjMode->cmdWrite);
+        } else {
+            press(tool->cmdWriteFlash);
+        }
+        [&] {
+            QVERIFY(hand.done);
+            QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
+        }();
+        return hand.panelSaid;
+    }
+    std::vector<int> pagesOf(bool alignment) const {
+        if (alignment) return {50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 62};
+        std::vector<int> all;
+        for (int p = 0; p < 64; ++p) all.push_back(p);
+        return all;
+    }
+
+  private slots:
+    void cleanup() {
+        adjMode = nullptr;
+        tool = nullptr;
+        program.reset();
+        clock.reset();
+        radio.reset();
+    }
+
+    // While a write runs, a band preset on the channel page, a power value
+    // and a firmware chosen for the radio's model: the radio gets the image
+    // the write began with, and the next write what they changed.
+    void editsReachTheNextWriteNotTheRunningOne_data() {
+        QTest::addColumn<bool>("alignment");
+        QTest::newRow("the memory tool's write of every page") << false;
+        QTest::newRow("an alignment write") << true;
+    }
+    void editsReachTheNextWriteNotTheRunningOne() {
+        QFETCH(bool, alignment);
+        start(1);
+        pressWithCode(adjMode->cmdSoft, std::string(align::codes::kAlignment) + align::codes::kSoftWord);
+        flashtool::ui::frmFlashSoft* soft = flashtool::ui::frmFlashSoft::existing();
+        QVERIFY(soft);
+        press(adjMode->cmdAdjPwr);
+        if (!alignment) press(tool->cmdFlashPageAll);
+        QComboBox* bands = program->channelWindow().channelPage().cboFrequency;
+        const int otherBand = bands->currentIndex() == 0 ? 1 : 0;
+
+        model::Image found = model::IicDat();
+        if (alignment) // the write's own: the band block's copy
+            std::copy_n(found.begin() + 0xE700, 16, found.begin() + 0xE960);
+        write(alignment, {[&] { chooseEntry(bands, otherBand); },
+                          [&] { chooseEntry(adjMode->cboPwrAdj(5), QStringLiteral("77")); },
+                          [&] { chooseEntry(soft->cboModelSelect, 101); }});
+        const model::Image& image = model::IicDat();
+        for (int p : pagesOf(alignment))
+            QVERIFY2(radio->flash(p * 1024u, 1024) == pageOf(found, p), qPrintable(QString::number(p)));
+        // Each of them changed the image.
+        QCOMPARE(image[0xF805], std::uint8_t(77));
+        QVERIFY(pageOf(image, 57) != pageOf(found, 57));
+        QVERIFY(pageOf(image, 20) != pageOf(found, 20));
+
+        write(alignment);
+        for (int p : pagesOf(alignment))
+            QVERIFY2(radio->flash(p * 1024u, 1024) == pageOf(image, p), qPrintable(QString::number(p)));
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
+    }
+};
+
+QTEST_MAIN(LinkHeldTest)
+#include "LinkHeldTest.moc"
