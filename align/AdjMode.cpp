@@ -143,23 +143,35 @@ void chkAutoShowFlash_Click(AlignState& a, int value) {
     w.tmrAutoShowFlash.Enabled = true;
 }
 
+// The page set is chosen only once the link is ours: the operation that
+// holds it may be a radio read or write of the read/write dialog's set.
 void AdjReadRadio(radiolink::LinkState& link, model::ModelState& m) {
-    link.FreMode = 0;
-    radiolink::RunTask(link, radiolink::ReadTask(), [&] {
+    const radiolink::LinkTask task = radiolink::ReadTask();
+    const bool ran = radiolink::RunTask(link, task, [&] {
+        link.FreMode = 0;
         radiolink::ReadRadio(link, m.IicDat);
         return true;
     });
+    if (!ran) {
+        radiolink::TellRefused(task);
+        return;
+    }
     model::SoftDisplay(m);
 }
 
 radiolink::WriteFirmware AdjWriteRadio(radiolink::LinkState& link, radiolink::FirmwareState& fw,
                                        model::ModelState& m) {
-    link.FreMode = 0;
     radiolink::WriteFirmware result;
-    radiolink::RunTask(link, radiolink::PageWriteTask(), [&] {
+    const radiolink::LinkTask task = radiolink::PageWriteTask();
+    const bool ran = radiolink::RunTask(link, task, [&] {
+        link.FreMode = 0;
         result = radiolink::WriteRadio(link, fw, m.IicDat);
         return true;
     });
+    if (!ran) {
+        radiolink::TellRefused(task);
+        return result;
+    }
     // The window has no message of its own: what became of the firmware is
     // told in status panel 1.
     if (link.ComFail == 0) {

@@ -73,7 +73,9 @@ void chkAutoShowFlash_Click(AlignState& a, int value);
 // The Read and Write buttons: the alignment page set from and to the radio.
 // After a read (good or failed) the channel window shows the image; a
 // write that updated the radio's firmware, or found no built-in version to
-// update it to, says so in status panel 1.
+// update it to, says so in status panel 1. While another operation holds
+// the link neither runs, and panel 1 says why ("Read Failed: another
+// transfer runs").
 void AdjReadRadio(radiolink::LinkState& link, model::ModelState& m);
 radiolink::WriteFirmware AdjWriteRadio(radiolink::LinkState& link, radiolink::FirmwareState& fw,
                                        model::ModelState& m);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cstdio>
+#include <functional>
 
 namespace flashtool {
 namespace {
@@ -59,6 +60,18 @@ bool isFirst(RamList list) {
 
 bool isInternal(RamList list) {
     return list <= RdInRamLast;
+}
+
+// A transfer pressed while another operation holds the link starts nothing,
+// and status panel 1 says why.
+void runOrTell(ToolState& t, const radiolink::LinkTask& task, const std::function<bool()>& work) {
+    if (!radiolink::RunTask(t.link, task, work)) radiolink::TellRefused(task);
+}
+
+// No operation holds the link, none waits on the port dialog: the automatic
+// write starts only then, so that no tick of it is refused.
+bool linkIdle(const ToolState& t) {
+    return t.link.ComBusy == 0 && !radiolink::LinkRefuses(t.link);
 }
 
 // The RAM buttons send nothing before the lists are filled.
@@ -121,7 +134,7 @@ void cmdFlashPageAll_Click(ToolState& t) {
 }
 
 void cmdReadFlash_Click(ToolState& t) {
-    radiolink::RunTask(t.link, radiolink::ReadTask(), [&] {
+    runOrTell(t, radiolink::ReadTask(), [&] {
         const model::Image before = t.image;
         const auto putBack = [&] {
             const std::bitset<64> read = t.link.PagesRead;
@@ -151,8 +164,7 @@ void cmdReadFlash_Click(ToolState& t) {
 }
 
 void cmdWriteFlash_Click(ToolState& t) {
-    radiolink::RunTask(t.link, radiolink::PageWriteTask(),
-                       [&] { return radiolink::ComWriteFlash(t.link, t.image); });
+    runOrTell(t, radiolink::PageWriteTask(), [&] { return radiolink::ComWriteFlash(t.link, t.image); });
 }
 
 bool chkAutoWr_Click(ToolState& t, int value) {
@@ -173,11 +185,11 @@ bool chkAutoWr_Click(ToolState& t, int value) {
     timer.Interval = *interval;
     timer.Enabled = true;
     windowChanged(t);
-    return t.link.ComBusy == 0;
+    return linkIdle(t);
 }
 
 bool tmrAutoWr_Timer(ToolState& t) {
-    return t.link.ComBusy == 0;
+    return linkIdle(t);
 }
 
 void cmdZero_Click(ToolState& t) {
@@ -229,21 +241,19 @@ void RamListChosen(ToolState& t, RamList list, int index) {
 
 void cmdWrInRam_Click(ToolState& t) {
     if (ramListsReady(t, WrInRamFir))
-        radiolink::RunTask(t.link, radiolink::RamWriteTask(),
-                           [&] { return radiolink::ComWriteInRam(t.link); });
+        runOrTell(t, radiolink::RamWriteTask(), [&] { return radiolink::ComWriteInRam(t.link); });
 }
 void cmdRdInRam_Click(ToolState& t) {
     if (ramListsReady(t, RdInRamFir))
-        radiolink::RunTask(t.link, radiolink::ReadTask(), [&] { return radiolink::ComReadInRam(t.link); });
+        runOrTell(t, radiolink::ReadTask(), [&] { return radiolink::ComReadInRam(t.link); });
 }
 void cmdWrExtRam_Click(ToolState& t) {
     if (ramListsReady(t, WrExtRamFir))
-        radiolink::RunTask(t.link, radiolink::RamWriteTask(),
-                           [&] { return radiolink::ComWriteExtRam(t.link); });
+        runOrTell(t, radiolink::RamWriteTask(), [&] { return radiolink::ComWriteExtRam(t.link); });
 }
 void cmdRdExtRam_Click(ToolState& t) {
     if (ramListsReady(t, RdExtRamFir))
-        radiolink::RunTask(t.link, radiolink::ReadTask(), [&] { return radiolink::ComReadExtRam(t.link); });
+        runOrTell(t, radiolink::ReadTask(), [&] { return radiolink::ComReadExtRam(t.link); });
 }
 
 void sstabData_Click(ToolState& t, int tab) {

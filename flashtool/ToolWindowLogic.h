@@ -33,7 +33,9 @@ bool CloseToolWindow(ToolState& t);
 void cmdFlashPageAll_Click(ToolState& t);
 // The flash Read and Write buttons: the link's transfers over the ticked
 // pages. A read that fails puts back the pages it took in, as the radio
-// read does: the image is as it was, the grid shows it so, unmarked.
+// read does: the image is as it was, the grid shows it so, unmarked. While
+// another operation holds the link, these and the RAM buttons start
+// nothing, and status panel 1 says why.
 void cmdReadFlash_Click(ToolState& t);
 void cmdWriteFlash_Click(ToolState& t);
 
@@ -42,7 +44,8 @@ void cmdWriteFlash_Click(ToolState& t);
 // with a bad interval: refused, the box unticks, the timer stays stopped and
 // the status says why. Unticked: the timer stops.
 bool chkAutoWr_Click(ToolState& t, int value);
-// tmrAutoWr: a tick starts a flash write only while the link is idle.
+// tmrAutoWr: a tick starts a flash write only while the link is idle (no
+// operation holds it, none waits on the port dialog).
 bool tmrAutoWr_Timer(ToolState& t);
 // cmdZero: the success counter back to "0".
 void cmdZero_Click(ToolState& t);

@@ -78,8 +78,9 @@ bool RunTask(LinkState& s, const LinkTask& task, const std::function<bool()>& wo
 
 // A task the link refused because another operation holds it, told in
 // panel 1 by a window whose user would otherwise hear nothing of it (a key
-// of the keypad, an online power value): "Key 5 not sent: another transfer
-// runs". The holder's ending then takes its place.
+// of the keypad, an online power value, a read or write of the alignment
+// or memory tool window): "Key 5 not sent: another transfer runs". The
+// holder's ending then takes its place.
 void TellRefused(const LinkTask& task);
 
 } // namespace radiolink

@@ -53,6 +53,13 @@ TEST_F(ToolWindowTest, AutoWriteStartsOnlyWithAWholeIntervalOf1To32767) {
     EXPECT_TRUE(link->frmMain.tmrAutoWr.Enabled);
     link->ComBusy = 0;
     EXPECT_TRUE(tmrAutoWr_Timer(*tool));
+    // Another operation holds the link while its port dialog asks, ComBusy
+    // still clear: a write now would only be refused.
+    link->holdDepth = 1;
+    link->yieldDepth = link->holderYieldDepth + 1;
+    EXPECT_FALSE(tmrAutoWr_Timer(*tool));
+    EXPECT_FALSE(chkAutoWr_Click(*tool, 1));
+    link->holdDepth = 0;
     chkAutoWr_Click(*tool, 0);
     EXPECT_FALSE(link->frmMain.tmrAutoWr.Enabled);
     link->frmMain.txtWrRightCnt = "12";

@@ -1,8 +1,9 @@
 // A transfer of one factory window holds the link, and its waits let the
-// other windows' clicks through. What they change in the image meanwhile (a
-// band preset, a power value, a firmware) waits there for the next write:
-// the radio gets the image the write began with. The link's waits run on a
-// virtual clock that drives the radio.
+// other windows' clicks through. Their Read and Write start no second
+// transfer and say in status panel 1 why; what they change in the image
+// meanwhile (a band preset, a power value, a firmware) waits there for the
+// next write: the radio gets the image the write began with. The link's
+// waits run on a virtual clock that drives the radio.
 #include "align/ui/frmAdjMode.h"
 #include "flashtool/ui/frmFlashSoft.h"
 #include "flashtool/ui/frmMain.h"
@@ -78,8 +79,6 @@ class LinkHeldTest : public QObject {
     frmAdjMode* adjMode = nullptr;
     frmMain* tool = nullptr;
 
-    shell::mdifrmMain& main() { return shell::mdifrmMain::instance(); }
-
     // The program in language `lang`, port 1 leading to the radio, the
     // alignment window and the memory tool window open.
     void start(int lang) {
@@ -126,6 +125,60 @@ class LinkHeldTest : public QObject {
         program.reset();
         clock.reset();
         radio.reset();
+    }
+
+    // While the memory tool window writes, the alignment window's Read and
+    // Write; while the alignment window writes, the memory tool window's
+    // Read and internal-RAM write. None reaches the radio, each says why,
+    // and the running write goes on to its end, which then takes their
+    // place.
+    void readAndWriteOfAnotherWindowSaySo_data() {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<bool>("alignment");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("ready");
+        QTest::newRow("eng, the memory tool writes")
+            << 3 << false
+            << QStringList{QStringLiteral("Read Failed: another transfer runs"),
+                           QStringLiteral("Write Fail: another transfer runs")}
+            << QStringLiteral("Ready");
+        QTest::newRow("chs, the memory tool writes")
+            << 1 << false
+            << QStringList{QString::fromUtf8("读取失败：另一项通信正在进行"),
+                           QString::fromUtf8("写入失败：另一项通信正在进行")}
+            << QString::fromUtf8("就绪");
+        QTest::newRow("cht, the alignment window writes")
+            << 2 << true
+            << QStringList{QString::fromUtf8("讀取失敗：另一項通信正在進行"),
+                           QString::fromUtf8("寫入失敗：另一項通信正在進行")}
+            << QString::fromUtf8("就緒");
+    }
+    void readAndWriteOfAnotherWindowSaySo() {
+        QFETCH(int, lang);
+        QFETCH(bool, alignment);
+        QFETCH(QStringList, said);
+        QFETCH(QString, ready);
+        start(lang);
+        std::vector<std::function<void()>> commands;
+        if (alignment) {
+            press(tool->chkInitInExtRamAddr[0]);
+            commands = {[&] { press(tool->cmdReadFlash); }, [&] { press(tool->cmdWrInRam); }};
+        } else {
+            for (int p : {50, 51, 52, 53}) press(tool->chkFlashPage[p]);
+            commands = {[&] {
+                            press(adjMode->optRwSort[2]);
+                            press(adjMode->cmdRead);
+                        },
+                        [&] {
+                            press(adjMode->optRwSort[3]);
+                            press(adjMode->cmdWrite);
+                        }};
+        }
+        QCOMPARE(write(alignment, commands), said);
+        QCOMPARE(radio->countOf(0x34) + radio->countOf(0x3A) + radio->countOf(0x37), 0);
+        QCOMPARE(pagesWritten(*radio), alignment ? 11 : 4);
+        QCOMPARE(noticePanel().text(), ready);
+        QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
     }
 
     // While a write runs, a band preset on the channel page, a power value
