@@ -22,7 +22,8 @@ enum class Switched { NotStored, Restarting, Kept };
 // Text 68 and its title are English in every language.
 constexpr int kLanguageNoticeLanguage = 3;
 
-Switched SwiLangFace(app::ShellState& s, int lang) {
+// `refused`: the settings file's refusal, which the caller tells.
+Switched SwiLangFace(app::ShellState& s, int lang, platform::IoResult& refused) {
     // A failure before the language was stored leaves the old one in force.
     Switched switched = Switched::NotStored;
     app::Guarded("mdifrmMain->SwiLangFace", [&] {
@@ -31,8 +32,7 @@ Switched SwiLangFace(app::ShellState& s, int lang) {
         s.RetVal = written.ok ? 1 : 0;
         if (!written) {
             // A restart would come back in the old language.
-            NoteSettingsWrite(s, written);
-            TellRefusedSettings(s);
+            refused = written;
             return;
         }
         switched = Switched::Kept;
@@ -80,9 +80,12 @@ LanguageChoice ChooseLanguage(app::ShellState& s, int lang, bool linkBusy,
     const SaveOutcome saved = SaveFile();
     if (saved != SaveOutcome::Saved && saved != SaveOutcome::Declined) return LanguageChoice::NotSaved;
     s.LangIndex = static_cast<std::int16_t>(lang);
-    switch (SwiLangFace(s, lang)) {
+    platform::IoResult refused;
+    switch (SwiLangFace(s, lang, refused)) {
     case Switched::NotStored:
+        // The window keeps its language, and so does what it says.
         s.LangIndex = static_cast<std::int16_t>(running);
+        if (!refused) TellLanguageNotStored(s, refused);
         return LanguageChoice::NotStored;
     case Switched::Restarting:
         return LanguageChoice::Restarting;

@@ -67,6 +67,15 @@ std::string restoredLine(const platform::IniAddition& a, int langIndex) {
     return "[" + a.section + "] " + what;
 }
 
+// The refused settings write, worded now: the language may have changed
+// since the write.
+std::string refusedText(const app::ShellState& s) {
+    std::string why = app::IoText(s.SettingsWriteRefusal);
+    if (why.empty()) why = s.SettingsFile;
+    if (s.LayoutShipped) why += "\n" + app::text(app::TextKey::SettingsLayoutShipped, s.LangIndex);
+    return app::text(app::TextKey::SettingsRefused, s.LangIndex) + "\n" + why;
+}
+
 } // namespace
 
 std::optional<std::int16_t> StoreStartSettings(app::ShellState& s) {
@@ -162,7 +171,9 @@ void NoteSettingsWrite(app::ShellState& s, const platform::IoResult& r) {
 }
 
 void TellRefusedSettingsOnce(app::ShellState& s) {
-    if (!s.SettingsWriteTold) TellRefusedSettings(s);
+    if (s.SettingsWriteTold || s.SettingsWriteRefusal.ok) return;
+    s.SettingsWriteTold = true;
+    TellIn(s.LangIndex, refusedText(s), platform::Icon::Exclamation);
 }
 
 void NoteAndTellSettingsWrite(app::ShellState& s, const platform::IoResult& r) {
@@ -170,15 +181,12 @@ void NoteAndTellSettingsWrite(app::ShellState& s, const platform::IoResult& r) {
     TellRefusedSettingsOnce(s);
 }
 
-void TellRefusedSettings(app::ShellState& s) {
-    if (s.SettingsWriteRefusal.ok) return;
+void TellLanguageNotStored(app::ShellState& s, const platform::IoResult& r) {
+    NoteSettingsWrite(s, r);
+    std::string text = app::text(app::TextKey::LanguageNotStored, s.LangIndex);
+    if (!s.SettingsWriteTold) text += "\n" + refusedText(s);
     s.SettingsWriteTold = true;
-    // Worded now: the language may have changed since the write.
-    std::string why = app::IoText(s.SettingsWriteRefusal);
-    if (why.empty()) why = s.SettingsFile;
-    if (s.LayoutShipped) why += "\n" + app::text(app::TextKey::SettingsLayoutShipped, s.LangIndex);
-    TellIn(s.LangIndex, app::text(app::TextKey::SettingsRefused, s.LangIndex) + "\n" + why,
-           platform::Icon::Exclamation);
+    TellIn(s.LangIndex, text, platform::Icon::Exclamation);
 }
 
 } // namespace shell

@@ -63,8 +63,7 @@ void TellIn(int langIndex, const std::string& text, platform::Icon icon);
 
 // A settings write that the file refused is remembered; the user hears of it
 // once per run (TellRefusedSettingsOnce), not at every write, in the
-// language of the moment it is told (LangIndex). A refused language switch
-// is told at every try, since the old language stays. Nobody is told of a
+// language of the moment it is told (LangIndex). Nobody is told of a
 // refused write of the band limits, of the firmware window's choices or of
 // the automatic port choice. A band limit's write sets RetVal, which nothing
 // reads; inside gathered writes (the start's band limits) it sets 1 whatever
@@ -73,6 +72,9 @@ void NoteSettingsWrite(app::ShellState& s, const platform::IoResult& r);
 void TellRefusedSettingsOnce(app::ShellState& s);
 // Both, for a write the user made by a choice of their own.
 void NoteAndTellSettingsWrite(app::ShellState& s, const platform::IoResult& r);
-void TellRefusedSettings(app::ShellState& s);
+// A language switch the file refused (`r`), told at every try, since the
+// running language stays (LangIndex, which the caller has put back): the
+// refusal itself only when it was not told before.
+void TellLanguageNotStored(app::ShellState& s, const platform::IoResult& r);
 
 } // namespace shell

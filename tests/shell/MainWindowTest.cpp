@@ -547,8 +547,9 @@ class MainWindowTest : public QObject {
         QVERIFY(w->action("mnuLangSel0")->isChecked());
     }
 
-    // A refusal noted in English at start-up is told again after a switch
-    // to Traditional Chinese: worded then, the whole notice in the new language.
+    // A refusal told in English at start-up is not told again by a switch
+    // to Traditional Chinese: the switch says only that the language stays,
+    // in English, as the window speaks.
     void languageThatCannotBeStoredSwitchesNothing() {
         home->write("tavorin.def", "[Setting]\nLanguage=3\n");
         ::chmod(SettingsFile().c_str(), 0444);
@@ -566,9 +567,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(desktop->restarts, 0);
         QCOMPARE(dialogs->asked.size(), std::size_t(3));
         QCOMPARE(dialogs->asked[2].icon, platform::Icon::Exclamation);
-        QCOMPARE(dialogs->asked[2].text, text(TextKey::SettingsRefused, 2) + "\n檔案為唯讀：" + readOnly);
-        QCOMPARE(dialogs->asked[2].title, std::string("提示"));
-        QCOMPARE(dialogs->buttonLanguages[2], 2);
+        QCOMPARE(dialogs->asked[2].text, text(TextKey::LanguageNotStored, 3));
+        QCOMPARE(dialogs->asked[2].title, std::string("Notice"));
+        QCOMPARE(dialogs->buttonLanguages[2], 3);
         QCOMPARE(app::shell().LangIndex, std::int16_t(3));
         QVERIFY(w->action("mnuLangSel2")->isChecked());
         QVERIFY(!w->action("mnuLangSel1")->isChecked());
