@@ -222,6 +222,7 @@ enum class TextKey {
     SettingsRestoredLayout, // what [ChInfo] holds: %1 the number of keys given back
     SettingsRestoredKeys,   // %1 the number of keys given back to any other section
     SettingsLayoutShipped,  // beside SettingsRefused: the grid is laid out as shipped this run
+    SettingsRestoredCut,    // %1 a key whose value was cut short and now holds the shipped one
     LanguageNotStored,      // a language switch the settings file refused: the language stays
     // A radio write whose message line 1 carries a serial number (%1) of the
     // list that an earlier write gave out: the question, and what a No leaves

@@ -113,17 +113,24 @@ platform::IoResult WriteSetting(const SettingKey& k, const std::string& value, c
 platform::IoResult RestoreShippedSettings(const std::string& file,
                                           std::vector<platform::IniAddition>& restored) {
     restored.clear();
-    const auto shipped = platform::IniSection::ofText(ShippedSettings(), ChInfoCount.section);
-    const std::string* text = gatheredText(file);
-    const auto layout = text ? platform::IniSection::ofText(*text, ChInfoCount.section)
-                             : platform::IniSection(file, ChInfoCount.section);
-    if (layout.holdsEveryKeyOf(shipped)) return {};
+    const std::string_view shipped = ShippedSettings();
+    const std::string* gathered = gatheredText(file);
+    const std::string content = gathered ? *gathered : contentOf(file);
+    const auto layout = platform::IniSection::ofText(content, ChInfoCount.section);
+    const bool cut = platform::cutEntry(content, shipped, ChInfoCount.section).has_value();
+    if (!cut && layout.holdsEveryKeyOf(platform::IniSection::ofText(shipped, ChInfoCount.section))) return {};
+    // A layout value cut short would keep its column narrow or its captions
+    // blank at every start: the shipped line stands in for it.
     if (Gathered* g = gatheredFor(file)) {
-        g->edits.addMissing(ShippedSettings());
+        g->edits.takeCut(shipped, ChInfoCount.section);
+        g->edits.addMissing(shipped);
         g->text = g->edits.madeOn(contentOf(file), restored);
         return {};
     }
-    return platform::IniFile::addMissing(file, ShippedSettings(), restored);
+    platform::IniEdits edits;
+    edits.takeCut(shipped, ChInfoCount.section);
+    edits.addMissing(shipped);
+    return edits.makeOn(file, restored);
 }
 
 GatheredSettingsWrites::GatheredSettingsWrites(const std::string& file) : open_(!g_gathered) {

@@ -117,11 +117,14 @@ std::string_view ShippedSettings();
 
 // A settings file without the channel grid's whole layout (a missing or
 // empty file, bytes that are no settings, a file of the user's own, a
-// [ChInfo] cut short: a key of the shipped [ChInfo] missing) is given every
-// section and key of the shipped file that it lacks; every line it holds
-// stays as it is. `restored` says what was added, and is empty when the
-// file needed nothing or could not take it; a failure says the file lacks
-// the layout. While writes are gathered, what the additions give the file.
+// [ChInfo] cut short: a key of the shipped [ChInfo] missing, or the last
+// line, without a line end, a [ChInfo] key with another value than shipped)
+// is given every section and key of the shipped file that it lacks, and the
+// shipped line for that cut value; every other line it holds stays as it
+// is. A cut value of any other section stays. `restored` says what was added
+// (`cut`: the key replaced), and is empty when the file needed nothing or
+// could not take it; a failure says the file lacks the layout. While writes
+// are gathered, what the additions give the file.
 platform::IoResult RestoreShippedSettings(const std::string& file,
                                           std::vector<platform::IniAddition>& restored);
 

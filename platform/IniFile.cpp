@@ -71,13 +71,15 @@ Parsed parse(string_view content) {
 // Inserts a line before position `at`; it takes the end of the line before
 // it. A last line without a line feed first gets one, so the new line
 // starts a line of its own.
-void insertLine(Parsed& p, std::size_t at, const std::string& text) {
-    std::string eol = "\n";
+// The end of the last line before `at` that ends in a line feed ("\n" when none does).
+std::string lineEndBefore(const Parsed& p, std::size_t at) {
     for (std::size_t i = at; i-- > 0;)
-        if (p.lines[i].end.find('\n') != std::string::npos) {
-            eol = p.lines[i].end;
-            break;
-        }
+        if (p.lines[i].end.find('\n') != std::string::npos) return p.lines[i].end;
+    return "\n";
+}
+
+void insertLine(Parsed& p, std::size_t at, const std::string& text) {
+    std::string eol = lineEndBefore(p, at);
     if (at > 0) {
         std::string& before = p.lines[at - 1].end;
         if (before.find('\n') == std::string::npos) before = before.empty() ? eol : before + "\n";
@@ -244,7 +246,58 @@ void addWanted(Parsed& p, const std::vector<Wanted>& wanted, std::vector<IniAddi
     }
 }
 
+// The text's cut entry of a section (cutEntry): its line, its key and the
+// line `from` writes for that key.
+struct CutLine {
+    std::size_t line;
+    std::string key, from;
+};
+
+std::optional<CutLine> cutLineOf(const Parsed& p, string_view from, string_view section) {
+    if (p.lines.empty() || !p.lines.back().end.empty()) return std::nullopt;
+    const std::size_t last = p.lines.size() - 1;
+    const auto kv = keyOf(p.lines[last].text);
+    if (!kv) return std::nullopt;
+    bool inSection = false;
+    for (std::size_t i = last; i-- > 0;)
+        if (auto s = sectionOf(p.lines[i].text)) {
+            inSection = sameName(*s, section);
+            break;
+        }
+    if (!inSection) return std::nullopt;
+    for (const Wanted& w : wantedOf(from)) {
+        if (!sameName(w.name, section)) continue;
+        for (const auto& [key, line] : w.lines)
+            if (sameName(key, kv->first) && unquote(keyOf(line)->second) != unquote(kv->second))
+                return CutLine{last, std::string(kv->first), line};
+    }
+    return std::nullopt;
+}
+
+// Gives each addition of `cuts` to the addition of its section in `added`,
+// or after them when there is none.
+void addCuts(std::vector<IniAddition>& added, std::vector<IniAddition>& cuts) {
+    for (IniAddition& c : cuts) {
+        auto same = std::find_if(added.begin(), added.end(),
+                                 [&](const IniAddition& a) { return sameName(a.section, c.section); });
+        if (same == added.end())
+            added.push_back(std::move(c));
+        else
+            same->cut.insert(same->cut.end(), c.cut.begin(), c.cut.end());
+    }
+}
+
 } // namespace
+
+std::optional<std::string> cutEntry(string_view content, string_view from, const std::string& section) {
+    const std::optional<CutLine> cut = cutLineOf(parse(content), from, section);
+    if (!cut) return std::nullopt;
+    return cut->key;
+}
+
+void IniEdits::takeCut(string_view from, const std::string& section) {
+    edits_.push_back(CutTaken{std::string(from), section});
+}
 
 void IniEdits::write(const std::string& section, const std::string& key, const std::string& value) {
     edits_.push_back(KeyWrite{section, key, value});
@@ -256,12 +309,21 @@ void IniEdits::addMissing(string_view from) {
 
 std::string IniEdits::madeOn(string_view content, std::vector<IniAddition>& added) const {
     Parsed p = parse(content);
+    // Named after the keys added, whichever edit came first.
+    std::vector<IniAddition> cuts;
     for (const auto& edit : edits_) {
-        if (const auto* w = std::get_if<KeyWrite>(&edit))
+        if (const auto* w = std::get_if<KeyWrite>(&edit)) {
             writeKey(p, w->section, w->key, w->value);
-        else
+        } else if (const auto* c = std::get_if<CutTaken>(&edit)) {
+            if (const std::optional<CutLine> cut = cutLineOf(p, c->from, c->section)) {
+                p.lines[cut->line] = Line{cut->from, lineEndBefore(p, cut->line)};
+                cuts.push_back({c->section, {}, {cut->key}});
+            }
+        } else {
             addWanted(p, wantedOf(std::get<Additions>(edit).from), added);
+        }
     }
+    addCuts(added, cuts);
     return textOf(p);
 }
 

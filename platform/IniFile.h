@@ -17,10 +17,12 @@
 namespace platform {
 
 // A section and the keys IniFile::addMissing added to it, in the order of
-// the text they came from.
+// the text they came from; `cut`: the key whose value, cut short in the
+// file's last line, IniEdits::takeCut replaced.
 struct IniAddition {
     std::string section;
     std::vector<std::string> keys;
+    std::vector<std::string> cut = {};
 };
 
 // Changes to an INI file, made in the order given, in one atomic rewrite
@@ -32,6 +34,9 @@ class IniEdits {
     void write(const std::string& section, const std::string& key, const std::string& value);
     // As IniFile::addMissing.
     void addMissing(std::string_view from);
+    // The text's cut entry of `section` (cutEntry) becomes the line `from`
+    // writes for its key, with a line end.
+    void takeCut(std::string_view from, const std::string& section);
     bool empty() const { return edits_.empty(); }
 
     // The text the changes make of `content`; `added` gains what the
@@ -49,7 +54,10 @@ class IniEdits {
     struct Additions {
         std::string from;
     };
-    std::vector<std::variant<KeyWrite, Additions>> edits_;
+    struct CutTaken {
+        std::string from, section;
+    };
+    std::vector<std::variant<KeyWrite, Additions, CutTaken>> edits_;
 };
 
 class IniFile {
@@ -105,6 +113,13 @@ class IniSection {
     void take(std::string_view content, const std::string& section);
     std::map<std::string, std::string> values_; // lower-cased key, first entry's value
 };
+
+// Where a copy of an INI text broke off inside a value: its last line has
+// no line end and is an entry of `section` that `from` writes with another
+// value. The key of that entry, or nullopt. A last line ending in a carriage
+// return was not cut.
+std::optional<std::string> cutEntry(std::string_view content, std::string_view from,
+                                    const std::string& section);
 
 // Cuts a text to at most `units` units (non-ASCII characters count two).
 std::string cutToUnits(const std::string& text, int units);

@@ -52,8 +52,9 @@ std::optional<std::int16_t> GetSysLang(app::ShellState& s) {
     return stored;
 }
 
-// One line of the restore notice: the section and what it was given.
-std::string restoredLine(const platform::IniAddition& a, int langIndex) {
+// The lines of the restore notice for a section: what it was given, then
+// each value of it that was cut short.
+std::string restoredLines(const platform::IniAddition& a, int langIndex) {
     constexpr std::size_t kNamedUpTo = 8;
     const std::string count = std::to_string(a.keys.size());
     std::string what;
@@ -64,7 +65,10 @@ std::string restoredLine(const platform::IniAddition& a, int langIndex) {
     } else {
         for (const std::string& key : a.keys) what += (what.empty() ? "" : ", ") + key;
     }
-    return "[" + a.section + "] " + what;
+    std::string lines = a.keys.empty() ? "" : "\n[" + a.section + "] " + what;
+    for (const std::string& key : a.cut)
+        lines += "\n[" + a.section + "] " + app::text(app::TextKey::SettingsRestoredCut, key, langIndex);
+    return lines;
 }
 
 // The refused settings write, worded now: the language may have changed
@@ -98,7 +102,7 @@ std::optional<std::int16_t> StoreStartSettings(app::ShellState& s) {
 void TellRestoredSettingsOnce(app::ShellState& s) {
     if (s.SettingsRestored.empty()) return;
     std::string text = app::text(app::TextKey::SettingsRestored, s.SettingsFile, s.LangIndex);
-    for (const platform::IniAddition& a : s.SettingsRestored) text += "\n" + restoredLine(a, s.LangIndex);
+    for (const platform::IniAddition& a : s.SettingsRestored) text += restoredLines(a, s.LangIndex);
     s.SettingsRestored.clear();
     TellIn(s.LangIndex, text, platform::Icon::Information);
 }

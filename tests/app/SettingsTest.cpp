@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -177,6 +178,44 @@ TEST_F(SettingsTest, OnlyAFileWithoutTheWholeLayoutIsRestored) {
     EXPECT_EQ(cut.find("5000="), cut.rfind("5000="));
     EXPECT_EQ(ReadChInfo(ChInfoCount, 5000), "3");
     EXPECT_EQ(ReadChInfo(ChInfoColCount, 5002), "18");
+}
+
+// A file cut inside a [ChInfo] line (its last line, without a line end)
+// takes the shipped line for it, also when it lacks nothing else and while
+// writes are gathered; a cut value of [Setting] stays as the file holds it.
+TEST_F(SettingsTest, ALayoutValueCutShortTakesTheShippedLine) {
+    home.copyShipped("tavorin.def");
+    const std::string shipped = home.read("tavorin.def");
+    std::vector<platform::IniAddition> restored;
+    const std::string atWidth = shipped.substr(0, shipped.find("\n5102=1300\n") + 7);
+    const std::string atLastKey = shipped.substr(0, shipped.size() - 5); // "6055=*EndOfThisI"
+    for (bool gathered : {false, true})
+        for (const std::string& cut : {atWidth, atLastKey}) {
+            store(cut);
+            {
+                std::optional<GatheredSettingsWrites> writes;
+                if (gathered) writes.emplace();
+                ASSERT_TRUE(RestoreShippedSettings(SettingsFile(), restored));
+                EXPECT_EQ(ReadChInfo(ChInfoColWidth, 5102), "1300");
+                if (writes) {
+                    ASSERT_TRUE(writes->end());
+                }
+            }
+            ASSERT_EQ(restored.size(), 1u);
+            EXPECT_EQ(restored[0].section, "ChInfo");
+            EXPECT_EQ(restored[0].cut, std::vector<std::string>{cut == atWidth ? "5102" : "6055"});
+            EXPECT_EQ(restored[0].keys.empty(), cut == atLastKey);
+            EXPECT_EQ(home.read("tavorin.def"), shipped);
+        }
+
+    const std::string setting = "[ChInfo]\n1000=256\n[Setting]\nEngFont=DejaV";
+    store(setting);
+    ASSERT_TRUE(RestoreShippedSettings(SettingsFile(), restored));
+    EXPECT_EQ(ReadSetting(keys::EngFont), "DejaV");
+    for (const platform::IniAddition& a : restored) {
+        EXPECT_TRUE(a.cut.empty()) << a.section;
+    }
+    EXPECT_NE(home.read("tavorin.def").find("\nEngFont=DejaV\n"), std::string::npos);
 }
 
 // Two programs starting at once from a file without the layout: one gives it

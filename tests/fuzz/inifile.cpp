@@ -10,6 +10,10 @@
 // - Adding what another text holds and the file lacks (addMissing): each of
 //   its keys then reads, every key the file held reads as before, every line
 //   stays in order with its bytes, and a second addition changes nothing.
+// - Taking the line of a value cut short (takeCut): a text without a cut
+//   entry stays byte for byte; one with it changes in its last line alone,
+//   which becomes the other text's line for the key, ended, and is cut no
+//   more.
 #include "platform/IniFile.h"
 #include "platform/FileIo.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -118,6 +122,28 @@ void checkAddMissing(const std::string& path, const std::string& text) {
     FUZZ_CHECK(added.empty() && contentOf(path) == now);
 }
 
+void checkTakeCut(const std::string& text) {
+    const std::string from = "[ChInfo]\n1000=256\n1=a=b;c\n[setting]\nlanguage=3\n";
+    platform::IniEdits edits;
+    edits.takeCut(from, "chinfo");
+    std::vector<platform::IniAddition> added;
+    const std::string after = edits.madeOn(text, added);
+    const std::optional<std::string> cut = platform::cutEntry(text, from, "chinfo");
+    FUZZ_CHECK(!platform::cutEntry(after, from, "chinfo"));
+    if (!cut) {
+        FUZZ_CHECK(after == text && added.empty());
+        return;
+    }
+    FUZZ_CHECK(added.size() == 1 && added[0].keys.empty() && added[0].cut == std::vector{*cut});
+    const fuzz::TextLines oldText = fuzz::linesOf(text), nowText = fuzz::linesOf(after);
+    FUZZ_CHECK(nowText.bom == oldText.bom && nowText.lines.size() == oldText.lines.size());
+    for (std::size_t i = 0; i + 1 < oldText.lines.size(); ++i)
+        FUZZ_CHECK(nowText.lines[i] == oldText.lines[i]);
+    const fuzz::Line& last = nowText.lines.back();
+    FUZZ_CHECK(last.ended() && (last.text == "1000=256" || last.text == "1=a=b;c"));
+    FUZZ_CHECK(sameName(last.text.substr(0, last.text.find('=')), *cut));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -179,5 +205,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(contentOf(path) == written);
 
     checkAddMissing(path, written);
+    checkTakeCut(text);
     return 0;
 }

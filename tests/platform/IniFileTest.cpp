@@ -256,6 +256,76 @@ TEST(IniAddMissing, AFileThatRefusesStaysAndGetsNothing) {
     EXPECT_EQ(home.read("ro.ini"), "[A]\n");
 }
 
+// A last line without a line end that is an entry of the section with
+// another value than `from` gives it was cut there: it becomes `from`'s line,
+// ahead of the keys added after it. Anything else stays as it is.
+TEST(IniEdits, ACutLastEntryOfTheSectionTakesTheLineItWasCutFrom) {
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+        std::vector<std::string> keys, cut; // of section B
+    };
+    const std::string from = "[B]\nz=300\nv=two words\nu=5\n";
+    const Case cases[] = {
+        {"cut inside a value",
+         "[A]\nx=1\n[B]\nz=300\nv=two",
+         "[A]\nx=1\n[B]\nz=300\nv=two words\nu=5\n",
+         {"u"},
+         {"v"}},
+        {"cut right after the equals sign, line ends of its own",
+         "[A]\r\nx=1\r\n[b]\r\n Z=",
+         "[A]\r\nx=1\r\n[b]\r\nz=300\r\nv=two words\r\nu=5\r\n",
+         {"v", "u"},
+         {"Z"}},
+        {"the last key cut, nothing else lacking",
+         "[B]\nz=300\nv=two words\nu=",
+         "[B]\nz=300\nv=two words\nu=5\n",
+         {},
+         {"u"}},
+        {"a whole value without a line end", "[B]\nz=300", "[B]\nz=300\nv=two words\nu=5\n", {"v", "u"}, {}},
+        {"a carriage return ends the line",
+         "[B]\nz=3\r",
+         "[B]\nz=3\r\nv=two words\r\nu=5\r\n",
+         {"v", "u"},
+         {}},
+        {"a key that is not from's",
+         "[B]\nz=300\nv=two words\nu=5\nw=1",
+         "[B]\nz=300\nv=two words\nu=5\nw=1",
+         {},
+         {}},
+        {"cut inside the key", "[B]\nz=300\nv", "[B]\nz=300\nv\nv=two words\nu=5\n", {"v", "u"}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::cutEntry(c.before, from, "B"),
+                  c.cut.empty() ? std::nullopt : std::optional<std::string>(c.cut[0]))
+            << c.name;
+        platform::IniEdits edits;
+        edits.takeCut(from, "B");
+        edits.addMissing(from);
+        std::vector<platform::IniAddition> added;
+        const std::string after = edits.madeOn(c.before, added);
+        EXPECT_EQ(after, c.after) << c.name;
+        std::vector<std::string> keys, cut;
+        for (const platform::IniAddition& a : added) {
+            EXPECT_EQ(a.section, "B") << c.name;
+            keys.insert(keys.end(), a.keys.begin(), a.keys.end());
+            cut.insert(cut.end(), a.cut.begin(), a.cut.end());
+        }
+        EXPECT_EQ(keys, c.keys) << c.name;
+        EXPECT_EQ(cut, c.cut) << c.name;
+        EXPECT_EQ(platform::cutEntry(after, from, "B"), std::nullopt) << c.name;
+    }
+    // A cut value of another section stays.
+    const std::string both = "[A]\nx=1\n" + from;
+    EXPECT_EQ(platform::cutEntry("[A]\nx=", both, "B"), std::nullopt);
+    platform::IniEdits other;
+    other.takeCut(both, "B");
+    std::vector<platform::IniAddition> none;
+    EXPECT_EQ(other.madeOn("[B]\nz=300\n[A]\nx=", none), "[B]\nz=300\n[A]\nx=");
+    EXPECT_TRUE(none.empty());
+}
+
 // Changes made together in one rewrite give the bytes the same changes give
 // made one by one, the additions first, whatever the file holds.
 TEST(IniEdits, ChangesMadeTogetherGiveWhatTheyGiveOneByOne) {

@@ -1,9 +1,10 @@
 // A start from a settings file without the channel grid's layout, through the
 // whole program: no file, an empty one, bytes that are no settings, a file
-// of the user's own, and a layout cut short. The first start gives the file back what the
-// shipped one holds and it lacks, keeps every line it held and says so once,
-// in the run's language; the grid shows the shipped layout, and again at the
-// next start, which has nothing to say.
+// of the user's own, a layout cut short, and one cut inside a line. The
+// first start gives the file back what the shipped one holds and it lacks
+// (and the shipped line for the one cut), keeps every other line it held
+// and says so once, in the run's language; the grid shows the shipped
+// layout, and again at the next start, which has nothing to say.
 #include "app/FaceText.h"
 #include "app/Reasons.h"
 #include "channels/ui/ChannelPage.h"
@@ -196,6 +197,63 @@ class SettingsRestoreTest : public QObject {
         }
         // The next start finds the file whole: the same grid, nothing told,
         // nothing changed.
+        Program program;
+        program.home.write("tavorin.def", first);
+        program.start();
+        showsTheShippedGrid(program, lang);
+        QVERIFY(program.dialogs.asked.empty());
+        QCOMPARE(program.home.read("tavorin.def"), first);
+    }
+
+    // The shipped file cut inside a line of the layout, as a copy that broke
+    // off there leaves it (the serial ports of the test laid before the
+    // layout): the first start gives the cut line the shipped value and
+    // names its key, in the run's language, beside the keys restored; this
+    // start and the next show the shipped grid, the TX Freq column (its
+    // width, B+102) and the captions (B+3) whole.
+    void aLayoutValueCutShortIsGivenTheShippedOne_data() {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("kept"); // bytes of the value
+        QTest::newRow("eng, 5102=1") << 3 << 5102 << 1;
+        QTest::newRow("eng, captions") << 3 << 5003 << 12;
+        QTest::newRow("chs, TX Freq width empty") << 1 << 1102 << 0;
+        QTest::newRow("cht, captions cut inside a character") << 2 << 3003 << 6;
+    }
+    void aLayoutValueCutShortIsGivenTheShippedOne() {
+        QFETCH(int, lang);
+        QFETCH(int, key);
+        QFETCH(int, kept);
+        testsupport::ScopedEnv locale("LC_ALL", kLocales[lang - 1]);
+        std::string first;
+        {
+            Program program;
+            const std::string def = program.home.file("tavorin.def");
+            const std::string all = program.home.read("tavorin.def");
+            const std::string shipped = all.substr(0, all.find("[Ports]"));
+            const std::size_t layoutAt = shipped.find("[ChInfo]");
+            const std::string line = "\n" + std::to_string(key) + "=";
+            const std::string cut =
+                shipped.substr(0, layoutAt) + all.substr(all.find("[Ports]")) + "\n" +
+                shipped.substr(layoutAt, shipped.find(line) + line.size() + kept - layoutAt);
+            QVERIFY(cut.back() != '\n');
+            program.home.write("tavorin.def", cut);
+            program.start();
+            QCOMPARE(app::shell().LangIndex, std::int16_t(lang));
+            showsTheShippedGrid(program, lang);
+            if (QTest::currentTestFailed()) return;
+            int keys = shippedLayoutKeys();
+            for (const std::string& l : linesOf(cut.substr(cut.find("[ChInfo]"))))
+                keys -= l.find('=') != std::string::npos;
+            QCOMPARE(program.dialogs.asked.size(), std::size_t(1));
+            QCOMPARE(program.dialogs.asked[0].text,
+                     restoredNotice(def, "", keys, lang) + "\n[ChInfo] " +
+                         app::text(app::TextKey::SettingsRestoredCut, std::to_string(key), lang));
+            first = program.home.read("tavorin.def");
+            QCOMPARE(platform::IniFile::lookup(def, "ChInfo", std::to_string(key)),
+                     platform::IniFile::lookup(kShipped, "ChInfo", std::to_string(key)));
+            QVERIFY2(program.errors.tags.empty(), program.reported().c_str());
+        }
         Program program;
         program.home.write("tavorin.def", first);
         program.start();
