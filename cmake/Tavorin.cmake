@@ -199,21 +199,26 @@ function(tavorin_qtest name)
   endif()
 endfunction()
 
-# tavorin_xvfb_test(<name> <target> [ARGS <args...>] [SCREEN <width>x<height>] [COST <seconds>]
-#                   [ENVIRONMENT <VAR=value...>])
+# tavorin_xvfb_test(<name> <target> [ARGS <args...>] [SCREEN <width>x<height>] [FRAMED]
+#                   [COST <seconds>] [ENVIRONMENT <VAR=value...>])
 #   A picture run of a test program on a real X server (xvfb-run, the xcb
 #   platform), on a screen of the size SCREEN names (else xvfb-run's own):
 #   its pictures land in the build tree's screenshots folder, to be looked
 #   at. TAVORIN_SCREENSHOTS names the folder (one in ENVIRONMENT another);
 #   it also asks the window tests for their optional pictures, which their
-#   offscreen runs skip (tests/support/Screenshot.h).
+#   offscreen runs skip (tests/support/Screenshot.h). FRAMED runs it under
+#   tests/support/FramingWm.cpp, which frames the windows as a desktop does.
 function(tavorin_xvfb_test name target)
-  cmake_parse_arguments(ARG "" "COST;SCREEN" "ARGS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "FRAMED" "COST;SCREEN" "ARGS;ENVIRONMENT" ${ARGN})
   set(server)
   if(ARG_SCREEN)
     set(server -s "-screen 0 ${ARG_SCREEN}x24")
   endif()
-  add_test(NAME ${name} COMMAND xvfb-run -a ${server} $<TARGET_FILE:${target}> ${ARG_ARGS})
+  set(program $<TARGET_FILE:${target}> ${ARG_ARGS})
+  if(ARG_FRAMED)
+    set(program sh -c "\"$0\" && exec \"$@\"" $<TARGET_FILE:framing_wm> ${program})
+  endif()
+  add_test(NAME ${name} COMMAND xvfb-run -a ${server} ${program})
   set(environment QT_QPA_PLATFORM=xcb ${TAVORIN_TEST_CONFIG} TAVORIN_QUIET=1
                   TAVORIN_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots ${ARG_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")

@@ -75,6 +75,24 @@ QSize frameExtra(const QWidget& window, const QWidget* opener) {
     return {2 * border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border};
 }
 
+// Where a window's frame has its top-left corner, for a move: Qt takes a
+// move of a window shown before as its frame's only while it still knows that
+// frame. X11 forgets it once a window that moved while shown (the user's drag,
+// a dialog grown upwards) is hidden; Qt then takes the move as the inside's,
+// and the window would open a title bar too high. Its frame is then taken to
+// lie around it as the opener's (or another shown window's) does.
+QPoint moveTo(const QWidget& window, QPoint frameCorner, const QWidget* opener) {
+    const bool frameForgotten = window.testAttribute(Qt::WA_WState_Created) && !window.isVisible() &&
+                                !window.windowFlags().testFlag(Qt::FramelessWindowHint) &&
+                                window.frameGeometry() == window.geometry();
+    if (!frameForgotten) return frameCorner;
+    auto inset = [](const QWidget& w) { return w.geometry().topLeft() - w.frameGeometry().topLeft(); };
+    if (opener) return frameCorner + inset(*opener);
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != &window && w->isVisible() && w->isWindow()) return frameCorner + inset(*w);
+    return frameCorner;
+}
+
 // The top-left corner of a frame of this size moved inside the area, as far
 // as the frame fits.
 QPoint inside(QPoint corner, QSize frame, const QRect& area) {
@@ -127,7 +145,7 @@ void placeWindow(QWidget& window, const QWidget* opener) {
         corner = next;
     }
     window.resize(size);
-    window.move(corner);
+    window.move(moveTo(window, corner, opener));
 }
 
 void placeBeside(QWidget& window, const QRect& named) {

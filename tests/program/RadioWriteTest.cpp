@@ -38,24 +38,32 @@ QLabel& noticePanel() {
     return *shell::mdifrmMain::instance().findChild<QLabel*>(QStringLiteral("statusNotice"));
 }
 
-// Where the user finds the dialog and its button on the screen.
+// Where the user finds the dialog and its button on the screen. Inside its
+// frame: on X11, Qt may no longer know the frame of a window shown again.
 struct Place {
-    QRect frame;
+    QRect inside;
     QPoint button;
     bool operator==(const Place&) const = default;
 };
 
 Place placeOf(const frmCommun& d) {
     const QPushButton* b = d.cmdRead->isHidden() ? d.cmdWrite : d.cmdRead;
-    return {d.frameGeometry(), b->mapToGlobal(b->rect().center())};
+    return {d.geometry(), b->mapToGlobal(b->rect().center())};
+}
+
+// Its place once shown, framed where the desktop frames windows.
+Place shownPlaceOf(frmCommun& d) {
+    if (!QTest::qWaitForWindowExposed(&d)) return {};
+    if (!QTest::qWaitFor([&d] { return d.frameGeometry() != d.geometry(); }, 2000)) return placeOf(d);
+    return placeOf(d);
 }
 
 char* toString(const Place& p) {
-    return qstrdup(qPrintable(QString("frame %1,%2 %3x%4, button at %5,%6")
-                                  .arg(p.frame.x())
-                                  .arg(p.frame.y())
-                                  .arg(p.frame.width())
-                                  .arg(p.frame.height())
+    return qstrdup(qPrintable(QString("inside %1,%2 %3x%4, button at %5,%6")
+                                  .arg(p.inside.x())
+                                  .arg(p.inside.y())
+                                  .arg(p.inside.width())
+                                  .arg(p.inside.height())
                                   .arg(p.button.x())
                                   .arg(p.button.y())));
 }
@@ -261,7 +269,7 @@ class RadioWriteTest : public QObject {
         std::vector<Place> places;
         QString said, saidLater;
         road("mnuWriteFre", [&](frmCommun& d) {
-            places.push_back(placeOf(d));
+            places.push_back(shownPlaceOf(d));
             radio->injectFault(Fault::Silence, 0x39, 2);
             press(d.cmdWrite);
             said = d.lblComStatus->text();
@@ -277,9 +285,33 @@ class RadioWriteTest : public QObject {
         QCOMPARE(saidLater, account);
         QCOMPARE(places[1].button, places[0].button);
         QCOMPARE(places[2].button, places[0].button);
-        road("mnuWriteFre", [&](frmCommun& d) { places.push_back(placeOf(d)); });
+        road("mnuWriteFre", [&](frmCommun& d) { places.push_back(shownPlaceOf(d)); });
         press(tool->chkAutoWr);
         QCOMPARE(places[3], places[0]);
+    }
+
+    // An account of four lines and more, read until the dialog hides
+    // itself: the dialog grew upwards meanwhile, and opens again where it
+    // opened before, also where the desktop frames its windows.
+    void theWriteDialogOpensWhereItDidAfterALongAccount() {
+        start(3);
+        radio->setIdentity({0x10, 0x2C, 0x14, 0x68, 0x65}, 99); // no built-in firmware for it
+        std::vector<Place> places;
+        int line = 0;
+        road("mnuWriteFre", [&](frmCommun& d) {
+            places.push_back(shownPlaceOf(d));
+            tickUpdateBox(d);
+            press(d.cmdWrite);
+            QVERIFY(d.lblComStatus->text().startsWith(QStringLiteral("Write Fail: unknown model 99")));
+            line = d.lblComStatus->fontMetrics().lineSpacing();
+            places.push_back(placeOf(d));
+            QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 10000);
+        });
+        QVERIFY2(places[1].inside.height() >= places[0].inside.height() + 2 * line,
+                 qPrintable(QString::number(places[1].inside.height())));
+        QCOMPARE(places[1].button, places[0].button);
+        road("mnuWriteFre", [&](frmCommun& d) { places.push_back(shownPlaceOf(d)); });
+        QCOMPARE(places[2], places[0]);
     }
 
     // Write (or Read) pressed in the dialog while the memory tool window's
