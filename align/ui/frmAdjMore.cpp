@@ -31,6 +31,8 @@ class TabBody : public QScrollArea {
         setWidget(panels);
         setWidgetResizable(true);
         setFrameShape(QFrame::NoFrame);
+        // No stop of its own: Tab goes from the tabs to the first panel's control.
+        setFocusPolicy(Qt::NoFocus);
     }
     QSize sizeHint() const override { return widget()->sizeHint(); }
 };

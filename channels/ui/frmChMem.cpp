@@ -39,6 +39,8 @@ frmChMem::frmChMem(QWidget* parent) : QWidget(parent) {
         scroll->setObjectName(QStringLiteral("sstabSetModePage%1").arg(i));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
+        // No stop of its own: Tab goes from the tabs to the page's first control.
+        scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setWidget(fraSysSet[i]);
         sstabSetMode->addTab(scroll, QString());
     }

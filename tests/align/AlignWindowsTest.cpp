@@ -14,6 +14,7 @@
 #include "link/LinkState.h"
 #include "platform/ui/QtDialogs.h"
 #include "tests/align/WindowFixture.h"
+#include "tests/support/QuickClicks.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -163,6 +164,25 @@ class AlignWindowsTest : public QObject {
         ask(w.cmdSqlPara, "");
         ask(w.cmdMenuAdjust, std::string(codes::kAlignment) + "MEN");
         QCOMPARE(shown(), (std::vector<bool>{false, false, false, false, false, false}));
+    }
+
+    // Every stop of the register window's Tab order, from a tab on, shows
+    // the focus it has: no tab's page takes it unseen.
+    void everyTabStopOfTheRegisterWindowShowsItsFocus() {
+        frmAdjMore& w = frmAdjMore::instance();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        int seen = 0;
+        for (int tab = 0; tab < w.sstabAdjMore->count(); ++tab) {
+            testsupport::clickTab(*w.sstabAdjMore, tab);
+            QCOMPARE(QApplication::focusWidget(), w.sstabAdjMore->tabBar());
+            for (QWidget* stop : testsupport::tabStops()) {
+                QVERIFY2(testsupport::showsFocus(stop) && stop->isVisible(),
+                         qPrintable(QString("tab %1: %2").arg(tab).arg(stop->metaObject()->className())));
+                ++seen;
+            }
+        }
+        QVERIFY(seen > 0);
     }
 
     // A register's default button leaves its controls showing the default

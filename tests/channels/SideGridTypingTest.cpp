@@ -349,6 +349,27 @@ class SideGridTypingTest : public QObject {
         QVERIFY2(p.errors.tags.empty(), p.reported().c_str());
     }
 
+    // Every stop of a page's Tab order shows the focus it has, from the
+    // page's tab on: no page or frame takes the focus unseen.
+    void everyTabStopOfAPageShowsItsFocus() {
+        Program p;
+        QTabWidget& tabs = *p.chMem->sstabSetMode;
+        for (int page = 0; page < tabs.count(); ++page) {
+            p.page(page);
+            QCOMPARE(QApplication::focusWidget(), tabs.tabBar());
+            const QList<QWidget*> stops = testsupport::tabStops();
+            QVERIFY(!stops.isEmpty());
+            for (QWidget* stop : stops) {
+                const QString what = QString("page %1: %2 %3")
+                                         .arg(page)
+                                         .arg(stop->metaObject()->className(), stop->objectName());
+                QVERIFY2(testsupport::showsFocus(stop) && stop->isVisible(), qPrintable(what));
+                QVERIFY2(p.chMem->fraSysSet[page]->isAncestorOf(stop), qPrintable(what));
+            }
+        }
+        QVERIFY2(p.errors.tags.empty(), p.reported().c_str());
+    }
+
   private:
     using Cell = std::pair<int, int>;
     static Cell cell(const platform::Grid& g) { return {g.row(), g.col()}; }
@@ -377,12 +398,12 @@ class SideGridTypingTest : public QObject {
     }
     // The controls around each grid on its page: the FM radio's last list
     // and the alarm's first; the last auto-dial memory and the page tabs (the
-    // phone book is the page's last control); the page itself (the two-tone
-    // list is its first control) and the first list beside it.
+    // phone book is the page's last control); the page tabs (the two-tone
+    // list is the page's first control) and the first list beside it.
     static QWidget* before(const Program& p, int page) {
         if (page == 2) return p.c().cboPc[31];
         if (page == 3) return p.c().txtAutoMem[15];
-        return p.chMem->findChild<QWidget*>("sstabSetModePage4");
+        return p.chMem->sstabSetMode->tabBar();
     }
     static QWidget* after(const Program& p, int page) {
         if (page == 2) return p.c().cboPc[33];

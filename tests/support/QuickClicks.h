@@ -5,14 +5,19 @@
 // its own; Qt's widgets do, and the tests keep their clicks apart by it
 // (QApplication::doubleClickInterval()), so a short one keeps every click a
 // click of its own and costs the tests little real waiting.
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -91,6 +96,31 @@ inline void clickTab(QTabWidget& tabs, int index) {
     QTabBar* bar = tabs.tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     QCOMPARE(tabs.currentIndex(), index);
+}
+
+// The stops Tab reaches from the widget with the focus, in their order,
+// until it comes back there (at most `limit` of them). In a grid Ctrl+End
+// goes to its last cell first, where Tab leaves it.
+inline QList<QWidget*> tabStops(int limit = 400) {
+    QWidget* start = QApplication::focusWidget();
+    QList<QWidget*> stops;
+    for (int i = 0; start && i < limit; ++i) {
+        if (qobject_cast<QTableView*>(QApplication::focusWidget())) press(Qt::Key_End, Qt::ControlModifier);
+        press(Qt::Key_Tab);
+        QWidget* at = QApplication::focusWidget();
+        if (!at || at == start) break;
+        stops << at;
+    }
+    return stops;
+}
+
+// Whether a widget shows that it has the focus: a control the style draws
+// so (a button, box, list, grid or row of tabs), not a page or a frame.
+inline bool showsFocus(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QTabBar*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w);
 }
 
 // One notch of the wheel turned towards the user with the pointer over
