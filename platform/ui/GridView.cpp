@@ -260,13 +260,23 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
+    QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
+    // A selection in the grid's own background colour (the interface lock's)
+    // leaves a cell's text in its own colour: the selection's text colour
+    // would be lost on it.
+    QStyleOptionViewItem shown = option;
+    if (opt.palette.color(group, QPalette::Highlight) == opt.palette.color(group, QPalette::Base)) {
+        opt.palette.setBrush(QPalette::HighlightedText, opt.palette.brush(group, QPalette::Text));
+        shown.palette.setBrush(QPalette::HighlightedText, opt.palette.brush(group, QPalette::Text));
+    }
     const QWidget* widget = opt.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect box = opt.rect.adjusted(margin, 0, -margin, 0);
     const QStaticText* text = opt.text.isEmpty() ? nullptr : laidOut(opt.text, opt.font);
     if (text && text->size().width() > box.width()) // too wide: the style elides it
-        return QStyledItemDelegate::paint(painter, option, index);
+        return QStyledItemDelegate::paint(painter, shown, index);
     opt.text.clear();
     const bool plain = plainCell(opt);
     if (!plain)
@@ -274,8 +284,6 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     else if (opt.backgroundBrush.style() != Qt::NoBrush)
         painter->fillRect(opt.rect, opt.backgroundBrush);
     if (!text) return;
-    QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-    if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
     painter->save();
     painter->setClipRect(opt.rect);
     painter->setFont(opt.font);
