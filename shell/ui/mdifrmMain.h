@@ -112,6 +112,8 @@ class mdifrmMain : public QMainWindow, public MainWindowHost, public radiolink::
     std::array<QAction*, 17> toolbarEntries_{}; // 1-16
     std::array<QLabel*, 3> panels_{};
     QString linkFailure_; // what panel 1 shows of the link: a failure, a run
+    // Panel 1's text for linkFailure_: after the lock's, while it is on.
+    QString linkShown() const;
     ChannelWindowSlot* chMem_ = nullptr;
     QPointer<QWidget> chMemWindow_;
     QPointer<QWidget> focusTakenFrom_; // by TakeFocus, until GiveFocusBack

@@ -21,18 +21,26 @@ void mdifrmMain::ComPortShown(int) {
     ShowComPanel();
 }
 
+// The lock stays in sight beside the link's account, which stays in sight
+// beside the lock.
+QString mdifrmMain::linkShown() const {
+    if (app::shell().FaceLockState != "ShowLock") return linkFailure_;
+    return app::face(kTextLocked) + QStringLiteral(" | ") + linkFailure_;
+}
+
 void mdifrmMain::LinkFailureShown(const std::string& text, const std::string& detail) {
     if (text.empty()) {
         // A good read or write: the failure before it is over; another
         // status text in its place stays.
-        if (!linkFailure_.isEmpty() && panelText(1) == linkFailure_)
-            setPanelText(1, app::face(app::shell().FaceLockState == "ShowLock" ? kTextLocked : kTextReady));
+        const bool shown = !linkFailure_.isEmpty() && panelText(1) == linkShown();
         linkFailure_.clear();
+        if (shown)
+            setPanelText(1, app::face(app::shell().FaceLockState == "ShowLock" ? kTextLocked : kTextReady));
         panels_[0]->setToolTip(QString());
         return;
     }
     linkFailure_ = QString::fromStdString(text);
-    setPanelText(1, linkFailure_);
+    setPanelText(1, linkShown());
     panels_[0]->setToolTip(QString::fromStdString(detail));
 }
 

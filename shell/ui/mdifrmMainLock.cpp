@@ -12,11 +12,11 @@ void mdifrmMain::LockFaceOperate(int locked) {
         const bool on = locked == -1;
         // A tone chosen before the lock is kept, not dropped by it.
         if (ChannelWindowSlot* open = channelWindow(); open && on) open->cboGridChCtdcs_LostFocus();
+        // A failed link operation's account stays in sight beside the lock:
+        // a radio written in part is still so.
+        const bool accountShown = !linkFailure_.isEmpty() && panelText(1) == linkShown();
         SetFaceLock(app::shell(), on);
-        // A failed link operation's account stays in sight: a radio written
-        // in part is still so. Once it is gone, the panel shows the lock.
-        if (linkFailure_.isEmpty() || panelText(1) != linkFailure_)
-            setPanelText(1, app::face(on ? kTextLocked : kTextReady));
+        setPanelText(1, accountShown ? linkShown() : app::face(on ? kTextLocked : kTextReady));
         if (on)
             tmrChLockBlink.start();
         else

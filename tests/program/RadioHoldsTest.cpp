@@ -16,6 +16,7 @@
 #include "link/ui/frmCommun.h"
 #include "link/ui/frmToolCom.h"
 #include "platform/PseudoTerminal.h"
+#include "shell/ShellTexts.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/LanguageRows.h"
 #include "tests/support/ShownWhole.h"
@@ -341,8 +342,9 @@ class RadioHoldsTest : public QObject {
         QVERIFY(roadSaying("mnuReadFre").endsWith(incomplete));
         QCOMPARE(noticePanel().text(), panel);
         choose(main(), "mnuLockFace");
-        QCOMPARE(noticePanel().text(), panel);
+        QCOMPARE(noticePanel().text(), QString::fromStdString(app::text(shell::kTextLocked)) + " | " + panel);
         choose(main(), "mnuLockFace");
+        QCOMPARE(noticePanel().text(), panel);
 
         roadSaying("mnuWriteFre", true);
         QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));

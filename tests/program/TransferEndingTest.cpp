@@ -11,8 +11,10 @@
 #include "link/LinkState.h"
 #include "link/ui/frmToolCom.h"
 #include "platform/PseudoTerminal.h"
+#include "shell/ShellTexts.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/LanguageRows.h"
+#include "tests/support/ShownWhole.h"
 #include "tests/support/VirtualClock.h"
 #include "tools/radiosim/Radio.h"
 
@@ -87,27 +89,67 @@ class TransferEndingTest : public QObject {
         radio.reset();
     }
 
-    // Locking the interface and unlocking it again leaves a cut write's
-    // account in panel 1: the radio still holds part of the new data. A
-    // write that completes it takes the account away.
-    void theLockLeavesACutWritesAccountInSight() {
-        start(3);
+    // Locked while a cut write's account stands in panel 1, the panel shows
+    // both, whole, through the lock's ticks; unlocked, the account again.
+    // Locked, a later failure takes the account's place beside the lock, as
+    // does a failed read after it; the write that completes the radio takes
+    // the account away and leaves the lock, unlocking it "Ready".
+    void theLockAndACutWritesAccountShowTogether_data() { testsupport::languageRows(); }
+    void theLockAndACutWritesAccountShowTogether() {
+        QFETCH(int, lang);
+        start(lang);
+        shell::mdifrmMain& main = shell::mdifrmMain::instance();
+        const QString locked = app::face(shell::kTextLocked);
+        const QString beside = locked + " | ";
+        auto shownWhole = [] {
+            QCoreApplication::processEvents(); // the status bar lays its panels out again
+            return testsupport::cutShort(noticePanel());
+        };
         QVERIFY(openFactoryWindows(false));
         radio->injectFault(Fault::Silence, 0x39, 0, -1, 52);
         press(adjMode->optRwSort[3]);
         press(adjMode->cmdWrite);
         const QString account = noticePanel().text(), whole = noticePanel().toolTip();
-        QCOMPARE(account, QStringLiteral("Write Fail: no answer - write again to complete"));
-        choose(shell::mdifrmMain::instance(), "mnuLockFace"); // locked
+        QVERIFY(!whole.isEmpty());
+        choose(main, "mnuLockFace"); // locked
+        QCOMPARE(noticePanel().text(), beside + account);
+        QCOMPARE(noticePanel().toolTip(), whole);
+        QCOMPARE(shownWhole(), QString());
+        main.tmrChLockBlink_Timer();
+        main.tmrChLockBlink_Timer();
+        main.tmrChLock_Timer();
+        QCOMPARE(noticePanel().text(), beside + account);
+        choose(main, "mnuLockFace"); // unlocked
         QCOMPARE(noticePanel().text(), account);
         QCOMPARE(noticePanel().toolTip(), whole);
-        choose(shell::mdifrmMain::instance(), "mnuLockFace"); // unlocked
-        QCOMPARE(noticePanel().text(), account);
-        QCOMPARE(noticePanel().toolTip(), whole);
+
+        choose(main, "mnuLockFace"); // locked
         radio->clearFaults();
+        radio->injectFault(Fault::WrongSum, 0x39, 0, -1, 52);
+        press(adjMode->cmdWrite);
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(-1));
+        const QString later = noticePanel().text().mid(beside.size());
+        QCOMPARE(noticePanel().text(), beside + later);
+        QVERIFY(later != account && !later.isEmpty());
+        QVERIFY(noticePanel().toolTip() != whole);
+        QCOMPARE(shownWhole(), QString());
+        radio->clearFaults();
+        radio->injectFault(Fault::Silence);
+        press(adjMode->optRwSort[2]);
+        press(adjMode->cmdRead);
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(-1));
+        radio->clearFaults();
+        const QString read = noticePanel().text().mid(beside.size());
+        QCOMPARE(noticePanel().text(), beside + read);
+        QVERIFY(!read.isEmpty() && read != later);
+        QCOMPARE(shownWhole(), QString());
+        press(adjMode->optRwSort[3]);
         press(adjMode->cmdWrite);
         QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
-        QCOMPARE(noticePanel().text(), QStringLiteral("Ready"));
+        QCOMPARE(noticePanel().text(), locked);
+        QVERIFY(noticePanel().toolTip().isEmpty());
+        choose(main, "mnuLockFace"); // unlocked
+        QCOMPARE(noticePanel().text(), app::face(shell::kTextReady));
         QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
     }
 

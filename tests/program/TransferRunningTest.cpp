@@ -10,6 +10,7 @@
 #include "link/LinkState.h"
 #include "link/ui/frmCommun.h"
 #include "link/ui/frmToolCom.h"
+#include "shell/ShellTexts.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/LanguageRows.h"
 #include "tests/support/ShownWhole.h"
@@ -105,8 +106,9 @@ class TransferRunningTest : public QObject {
     // A write that updated the radio's firmware leaves "Firmware updated"
     // in panel 1. The next write, to a radio that no longer answers, says
     // there that it runs, from its start to its failure, also when the
-    // technician locks the interface and its blink comes meanwhile; and so
-    // does the same write failing once more, in place of the first failure.
+    // technician locks the interface (beside the lock) and its blink comes
+    // meanwhile; and so does the same write failing once more, in place of
+    // the first failure.
     void panelOneSaysTheAlignmentWriteRuns_data() { testsupport::languageRows(); }
     void panelOneSaysTheAlignmentWriteRuns() {
         QFETCH(int, lang);
@@ -127,6 +129,7 @@ class TransferRunningTest : public QObject {
 
         radio->injectFault(Fault::Silence);
         const QString failed = said(173, app::TextKey::LinkNoAnswer, lang);
+        const QString locked = QString::fromStdString(app::text(shell::kTextLocked, lang)) + " | ";
         for (int time = 1; time <= 2; ++time) {
             const bool lock = time == 1;
             const QStringList seen = watchPanel([&] { press(adjMode->cmdWrite); },
@@ -136,9 +139,9 @@ class TransferRunningTest : public QObject {
                                                     main().tmrChLockBlink_Timer();
                                                 });
             QVERIFY(!seen.isEmpty());
-            for (const QString& text : seen) QCOMPARE(text, working(lang));
+            for (const QString& text : seen) QCOMPARE(text, locked + working(lang));
             QCOMPARE(radiolink::linkState().ComFail, std::int16_t(-1));
-            QCOMPARE(noticePanel().text(), failed);
+            QCOMPARE(noticePanel().text(), locked + failed);
         }
         choose(main(), "mnuLockFace"); // unlocked
         QCOMPARE(noticePanel().text(), failed);
