@@ -17,9 +17,9 @@ class GatedDialogs final : public Dialogs {
     int messageIn(int lang, const std::string& text, const std::string& title, Buttons b, Icon i) override {
         return modalRefused() ? unanswered(b) : host<Dialogs>().messageIn(lang, text, title, b, i);
     }
-    int messageBeside(const ScreenRect& named, const std::string& text, const std::string& title, Buttons b,
+    int messageBeside(const Beside& at, const std::string& text, const std::string& title, Buttons b,
                       Icon i) override {
-        return modalRefused() ? unanswered(b) : host<Dialogs>().messageBeside(named, text, title, b, i);
+        return modalRefused() ? unanswered(b) : host<Dialogs>().messageBeside(at, text, title, b, i);
     }
     std::optional<std::string> openFile(const FileRequest& r) override {
         if (modalRefused()) return std::nullopt;

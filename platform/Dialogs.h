@@ -23,6 +23,13 @@ struct ScreenRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// A part of the screen a message speaks of (the fields it names), and the
+// window holding it, whose other controls the user may need next.
+struct Beside {
+    ScreenRect named;
+    ScreenRect window; // empty: the part named alone
+};
+
 struct FileRequest {
     std::string title;
     std::string filter;     // "Description(*.ext)|*.ext|..." pairs
@@ -42,10 +49,10 @@ class Dialogs {
                           Buttons buttons, Icon icon) {
         return message(text, title, buttons, icon);
     }
-    // A message about what the screen shows at `named` (the fields it speaks
-    // of): it opens beside them, not over them. Dialogs that place nothing
-    // ask as message() does.
-    virtual int messageBeside(const ScreenRect& /*named*/, const std::string& text, const std::string& title,
+    // A message about what the screen shows at `at.named` (the fields it
+    // speaks of): it opens beside them, not over them nor over their window.
+    // Dialogs that place nothing ask as message() does.
+    virtual int messageBeside(const Beside& /*at*/, const std::string& text, const std::string& title,
                               Buttons buttons, Icon icon) {
         return message(text, title, buttons, icon);
     }

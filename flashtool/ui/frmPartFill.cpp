@@ -152,8 +152,10 @@ void frmPartFill::cmdFillData_Click() {
     app::Guarded("frmPartFill->cmdFillData_Click", [&] {
         const FillOutcome outcome = flashtool::cmdFillData_Click(tool(), state);
         if (outcome.filled) return;
-        const QRect named = namedArea(outcome.field);
-        platform::dialogs().messageBeside({named.x(), named.y(), named.width(), named.height()},
+        // Beside the boxes it names, clear of the others and the button.
+        const QRect named = namedArea(outcome.field), frame = frameGeometry();
+        platform::dialogs().messageBeside({{named.x(), named.y(), named.width(), named.height()},
+                                           {frame.x(), frame.y(), frame.width(), frame.height()}},
                                           outcome.message, texts::NoticeTitle, platform::Buttons::Ok,
                                           platform::Icon::Exclamation);
     });

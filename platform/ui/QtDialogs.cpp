@@ -59,27 +59,31 @@ class Dismissal : public QObject {
     QMessageBox& box_;
 };
 
-// A message box that opens beside a part of the screen, once it has taken
-// the size of its text.
+QRect rectOf(const ScreenRect& r) {
+    return QRect(r.x, r.y, r.width, r.height);
+}
+
+// A message box that opens beside a part of the screen and clear of its
+// window, once it has taken the size of its text.
 class BoxBeside : public QMessageBox {
   public:
-    BoxBeside(QWidget* parent, std::optional<QRect> named) : QMessageBox(parent), named_(named) {}
+    BoxBeside(QWidget* parent, std::optional<Beside> at) : QMessageBox(parent), at_(at) {}
 
   protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        if (named_) placeBeside(*this, *named_);
+        if (at_) placeBeside(*this, rectOf(at_->named), rectOf(at_->window));
     }
 
   private:
-    std::optional<QRect> named_;
+    std::optional<Beside> at_;
 };
 
 // langIndex 0: the buttons as Qt's installed translations word them; the
-// box beside `named` when given.
+// box beside `at` when given.
 int showMessage(const std::string& text, const std::string& title, Buttons buttons, Icon icon, int langIndex,
-                std::optional<QRect> named = std::nullopt) {
-    BoxBeside box(owner(), named);
+                std::optional<Beside> at = std::nullopt) {
+    BoxBeside box(owner(), at);
     box.setText(QString::fromStdString(text));
     box.setWindowTitle(QString::fromStdString(title));
     switch (icon) {
@@ -158,9 +162,9 @@ int QtDialogs::messageIn(int langIndex, const std::string& text, const std::stri
     return showMessage(text, title, buttons, icon, langIndex == 1 || langIndex == 2 ? langIndex : 3);
 }
 
-int QtDialogs::messageBeside(const ScreenRect& named, const std::string& text, const std::string& title,
+int QtDialogs::messageBeside(const Beside& at, const std::string& text, const std::string& title,
                              Buttons buttons, Icon icon) {
-    return showMessage(text, title, buttons, icon, 0, QRect(named.x, named.y, named.width, named.height));
+    return showMessage(text, title, buttons, icon, 0, at);
 }
 
 std::optional<std::string> QtDialogs::openFile(const FileRequest& r) {

@@ -14,8 +14,8 @@ class QtDialogs : public Dialogs {
     int message(const std::string& text, const std::string& title, Buttons buttons, Icon icon) override;
     int messageIn(int langIndex, const std::string& text, const std::string& title, Buttons buttons,
                   Icon icon) override;
-    int messageBeside(const ScreenRect& named, const std::string& text, const std::string& title,
-                      Buttons buttons, Icon icon) override;
+    int messageBeside(const Beside& at, const std::string& text, const std::string& title, Buttons buttons,
+                      Icon icon) override;
     std::optional<std::string> openFile(const FileRequest& request) override;
     std::optional<std::string> saveFile(const FileRequest& request) override;
 };

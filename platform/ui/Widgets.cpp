@@ -149,25 +149,35 @@ void placeWindow(QWidget& window, const QWidget* opener) {
 }
 
 void placeBeside(QWidget& window, const QRect& named) {
+    placeBeside(window, named, named);
+}
+
+void placeBeside(QWidget& window, const QRect& named, const QRect& clear) {
     QScreen* screen = QGuiApplication::screenAt(named.center());
     if (!screen) screen = window.screen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QSize frame = window.size() + frameExtra(window, nullptr);
+    const QRect keep = clear | named;
     constexpr int gap = 8;
-    const QPoint tries[] = {{named.right() + 1 + gap, named.top()},
-                            {named.left() - gap - frame.width(), named.top()},
-                            {named.left(), named.bottom() + 1 + gap},
-                            {named.left(), named.top() - gap - frame.height()}};
+    const QPoint tries[] = {{keep.right() + 1 + gap, named.top()},
+                            {keep.left() - gap - frame.width(), named.top()},
+                            {named.left(), keep.bottom() + 1 + gap},
+                            {named.left(), keep.top() - gap - frame.height()}};
+    QPoint best;
+    qint64 leastCovered = -1;
     for (QPoint corner : tries) {
         // Slid into the screen along the side it lies on, where it still clears the part named.
         const QPoint at = inside(corner, frame, area);
-        if (!QRect(at, frame).intersects(named)) {
+        const QRect covered = QRect(at, frame).intersected(keep);
+        const qint64 size = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (size == 0) {
             window.move(at);
             return;
         }
+        if (leastCovered < 0 || size < leastCovered) leastCovered = size, best = at;
     }
-    window.move(inside(tries[2], frame, area));
+    window.move(best);
 }
 
 void keepOnScreen(QWidget& window) {

@@ -34,8 +34,11 @@ void placeWindow(QWidget& window, const QWidget* opener = nullptr);
 
 // Moves a window beside a part of the screen (in screen pixels), not over
 // it: to its right, else its left, below or above it, the first place where
-// the window lies whole in the screen's available area.
+// the window lies whole in the screen's available area. Clear of `clear` as
+// well (the part's window, which holds it): beside that, level with the part.
+// Where no place is clear, the one that covers least of it.
 void placeBeside(QWidget& window, const QRect& named);
+void placeBeside(QWidget& window, const QRect& named, const QRect& clear);
 
 // Brings a window that grew past its screen's available area back inside
 // it: no larger than the area leaves room for (nor than its least size),

@@ -14,6 +14,7 @@
 #include "align/ui/frmInputCode.h"
 #include "align/ui/frmVitualKey.h"
 #include "app/FaceText.h"
+#include "app/Shell.h"
 #include "channels/AlignmentAccessHost.h"
 #include "flashtool/IntelHex.h"
 #include "flashtool/ui/FlashTools.h"
@@ -22,14 +23,20 @@
 #include "flashtool/ui/frmPartFill.h"
 #include "link/LinkState.h"
 #include "model/Model.h"
+#include "platform/ui/QtDialogs.h"
 #include "tests/flashtool/HexLines.h"
 #include "tests/flashtool/WindowFixture.h"
+#include "tests/support/BoxAnswerer.h"
+#include "tests/support/LanguageRows.h"
+#include "tests/support/QuickClicks.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -201,6 +208,59 @@ class ScreenFitTest : public QObject {
             QCOMPARE(tool->sstabCtl->currentIndex(), tab);
             QVERIFY2(inSight(tool->lblComStatus), qPrintable(QString::number(tab)));
             QVERIFY(inSight(tool->lblFileName));
+        }
+    }
+
+    // Each refusal of the part fill, where the part fill first opens from
+    // the memory tool window: its box lies inside the screen and beside the
+    // value, start and end boxes and the fill button, in each language.
+    void thePartFillsRefusalsOpenBesideItsBoxes_data() { testsupport::languageRows(); }
+    void thePartFillsRefusalsOpenBesideItsBoxes() {
+        QFETCH(int, lang);
+        app::shell().LangIndex = static_cast<std::int16_t>(lang);
+        app::InitFaceText(app::shell());
+        platform::QtDialogs boxes;
+        const platform::Host<platform::Dialogs>::Scoped real(boxes);
+        auto* tool = qobject_cast<frmMain*>(flashtool::ui::ShowToolWindow(mainWindow.get()));
+        QVERIFY(tool && QTest::qWaitForWindowExposed(tool));
+        testsupport::clickTab(*tool->sstabCtl, 3);
+        QTest::mouseClick(tool->cmdPartFill, Qt::LeftButton);
+        frmPartFill* fill = frmPartFill::existing();
+        QVERIFY(fill && QTest::qWaitForWindowExposed(fill));
+        auto onScreenAt = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        const QRect named[] = {onScreenAt(fill->txtFillData), onScreenAt(fill->cboFillData),
+                               onScreenAt(fill->txtStartAddr), onScreenAt(fill->txtEndAddr),
+                               onScreenAt(fill->cmdFillData)};
+        std::vector<QRect> placed;
+        testsupport::BoxAnswerer user([&](QMessageBox& box) {
+            placed.push_back(box.frameGeometry());
+            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        // Typed over what a box shows, then Fill; the box put right afterwards.
+        auto refused = [&](QLineEdit* box, const QString& typed) {
+            const QString was = box->text();
+            for (const QString& text : {typed, was}) {
+                QTest::mouseClick(box, Qt::LeftButton);
+                QTest::keyClick(box, Qt::Key_End);
+                while (!box->text().isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+                QTest::keyClicks(box, text);
+                if (text == typed) QTest::mouseClick(fill->cmdFillData, Qt::LeftButton);
+            }
+        };
+        refused(fill->txtFillData, QStringLiteral("XYZ"));
+        refused(fill->txtStartAddr, QStringLiteral("G"));
+        refused(fill->txtEndAddr, QStringLiteral("10000"));
+        refused(fill->txtEndAddr, QStringLiteral("C000")); // below the start
+        QCOMPARE(user.seen.size(), std::size_t(4));
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const QString what = QString("%1 at %2,%3 %4x%5")
+                                     .arg(user.seen[i].text)
+                                     .arg(placed[i].x())
+                                     .arg(placed[i].y())
+                                     .arg(placed[i].width())
+                                     .arg(placed[i].height());
+            QVERIFY2(area().contains(placed[i]), qPrintable(what));
+            for (const QRect& box : named) QVERIFY2(!placed[i].intersects(box), qPrintable(what));
         }
     }
 
