@@ -1,6 +1,6 @@
 #pragma once
 // A user's click on a grid cell: the cell scrolled into view, then clicked,
-// never taken for the second click of a double click.
+// never taken for the third click after a double click (ClickPause).
 #include "platform/ui/Grid.h"
 #include "tests/support/QuickClicks.h"
 
@@ -10,7 +10,6 @@ inline void clickCell(platform::Grid& grid, int row, int col, ClickPause& pause)
     pause.wait();
     grid.showCell(row, col);
     QTest::mouseClick(grid.container(), Qt::LeftButton, {}, grid.cellRect(row, col).center());
-    pause.clicked();
 }
 
 } // namespace testsupport

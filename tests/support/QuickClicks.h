@@ -2,9 +2,11 @@
 // A user's hand in the window tests: clicks, keys, lists, tabs and the wheel
 // as the system hands them to the program. Its double-click time is a quick
 // hand's, as a user may set it: the program reads no double-click time of
-// its own; Qt's widgets do, and the tests keep their clicks apart by it
-// (QApplication::doubleClickInterval()), so a short one keeps every click a
-// click of its own and costs the tests little real waiting.
+// its own; Qt's widgets do. Qt tells a double click by the events' time
+// stamps, and QTest stamps each click far after the one before, so clicks
+// need no real pause between them. Only the widgets' own timers run on real
+// time: a line edit's triple click after a double click (ClickPause), and
+// an open list's wait for the release of the press that opened it.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -29,8 +31,9 @@ inline void useQuickDoubleClicks() {
     QApplication::setDoubleClickInterval(kQuickDoubleClickMs);
 }
 
-// Keeps each click a click of its own: wait() before a click lets a
-// double-click interval pass since the last click, clicked() after it.
+// Keeps the click after a double click a click of its own: wait() before a
+// click lets a double-click interval pass since the last double click,
+// clicked() after a double click.
 class ClickPause {
   public:
     void wait() const {
