@@ -26,6 +26,7 @@
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdifrmMain.h"
 #include "tests/linkui/LinkUiSupport.h"
+#include "tests/linkui/NoticeRunOut.h"
 #include "tests/support/FreshStart.h"
 #include "tests/support/LanguageRows.h"
 #include "tests/support/QuickClicks.h"
@@ -301,6 +302,7 @@ class EndToEndTest : public QObject {
             d.chkAutoUpdate->click();
             QVERIFY(d.chkAutoUpdate->isChecked());
             press(d);
+            d.close(); // the notice need not be waited out
         });
         QCOMPARE(linkState().ComFail, std::int16_t(0));
         QCOMPARE(firmwareWindow.loads, 1);
@@ -368,21 +370,16 @@ class EndToEndTest : public QObject {
         channelWindow().channelPage().vsfgGridCh_AfterEdit(1, 1);
         const model::Image edited = model::IicDat();
         QCOMPARE(cell(1, 1), QStringLiteral("431"));
-        QElapsedTimer clock;
-        qint64 hiddenAfter = 0;
         QString text;
         road("mnuReadFre", [&](frmCommun& d) {
             press(d);
-            clock.start();
             text = d.lblComStatus->text();
             QVERIFY(d.isVisible());
             QVERIFY(d.cmdRead->isEnabled()); // usable again while the text stays
             QVERIFY(d.imgGreen->isHidden());
-            QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 10000);
-            hiddenAfter = clock.elapsed();
+            linkui::runOutNotice(d);
         });
         QCOMPARE(text, QStringLiteral("Read Failed: wrong answer"));
-        QVERIFY2(hiddenAfter >= frmCommun::NoticeMs - 100, qPrintable(QString::number(hiddenAfter)));
         QCOMPARE(noticePanel().text(), text); // still there to read
         QCOMPARE(linkState().ComFail, std::int16_t(-1));
         QVERIFY(model::IicDat() == edited);

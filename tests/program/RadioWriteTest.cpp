@@ -14,6 +14,7 @@
 #include "link/Outcome.h"
 #include "link/ui/frmCommun.h"
 #include "link/ui/frmToolCom.h"
+#include "tests/linkui/NoticeRunOut.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/LanguageRows.h"
 #include "tests/support/ShownWhole.h"
@@ -279,7 +280,7 @@ class RadioWriteTest : public QObject {
             QTRY_VERIFY(tool->txtWrRightCnt->text() != count); // the memory tool wrote meanwhile
             saidLater = d.lblComStatus->text();
             places.push_back(placeOf(d));
-            QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 10000);
+            linkui::runOutNotice(d);
         });
         QCOMPARE(said, account);
         QCOMPARE(saidLater, account);
