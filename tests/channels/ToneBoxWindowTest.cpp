@@ -399,7 +399,7 @@ class ToneBoxWindowTest : public QObject {
         if (dir.isEmpty()) QSKIP("TAVORIN_SCREENSHOTS is not set");
         for (int lang : {1, 2, 3}) {
             Program p(lang);
-            QTest::qWait(1000); // the window settled on the X server, as a user finds it
+            QVERIFY(QTest::qWaitForWindowExposed(p.main));
             p.click(2, ColRxTone);
             QTest::qWait(200);
             testsupport::saveScreenshot(*p.main, dir, QString("toneBox_%1").arg(lang));
