@@ -86,6 +86,17 @@ void showsTheShippedGrid(const Program& program, int lang) {
     }
 }
 
+// The next start from the file the first left: the same grid, nothing
+// told, nothing changed.
+void nextStartFindsItWhole(const std::string& first, int lang) {
+    Program program;
+    program.home.write("tavorin.def", first);
+    program.start();
+    showsTheShippedGrid(program, lang);
+    QVERIFY(program.dialogs.asked.empty());
+    QCOMPARE(program.home.read("tavorin.def"), first);
+}
+
 // The run after the preparing run: the settings file laid before it (no
 // file when `before` is nullptr), the preparing run on a desktop where the
 // program starts again, then the new run, which touches no serial port of
@@ -195,14 +206,7 @@ class SettingsRestoreTest : public QObject {
             QCOMPARE(platform::IniFile::lookup(def, "Setting", "FirRun"), std::optional<std::string>("0"));
             QVERIFY2(program.errors.tags.empty(), program.reported().c_str());
         }
-        // The next start finds the file whole: the same grid, nothing told,
-        // nothing changed.
-        Program program;
-        program.home.write("tavorin.def", first);
-        program.start();
-        showsTheShippedGrid(program, lang);
-        QVERIFY(program.dialogs.asked.empty());
-        QCOMPARE(program.home.read("tavorin.def"), first);
+        nextStartFindsItWhole(first, lang);
     }
 
     // The shipped file cut inside a line of the layout, as a copy that broke
@@ -254,12 +258,7 @@ class SettingsRestoreTest : public QObject {
                      platform::IniFile::lookup(kShipped, "ChInfo", std::to_string(key)));
             QVERIFY2(program.errors.tags.empty(), program.reported().c_str());
         }
-        Program program;
-        program.home.write("tavorin.def", first);
-        program.start();
-        showsTheShippedGrid(program, lang);
-        QVERIFY(program.dialogs.asked.empty());
-        QCOMPARE(program.home.read("tavorin.def"), first);
+        nextStartFindsItWhole(first, lang);
     }
 
     // A start after the first finds in the file what it stores (automatic
