@@ -13,18 +13,14 @@
 #include "flashtool/ui/frmMain.h"
 #include "link/LinkState.h"
 #include "platform/ui/QtDialogs.h"
-#include "tests/program/ProgramFixture.h"
-#include "tests/support/VirtualClock.h"
-#include "tools/radiosim/Radio.h"
+#include "tests/program/RadioOnPort.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <optional>
 
 using namespace programtest;
@@ -32,10 +28,6 @@ using align::ui::frmAdjMode;
 using flashtool::ui::frmMain;
 
 namespace {
-
-QLabel& noticePanel() {
-    return *shell::mdifrmMain::instance().findChild<QLabel*>(QStringLiteral("statusNotice"));
-}
 
 bool linkHeld() {
     return radiolink::linkState().holdDepth > 0;
@@ -68,64 +60,19 @@ class Eyes : public QObject {
     QTimer timer_;
 };
 
-// The user's hand: once the transfer has sent the radio a page and holds
-// the link, the commands one after another, and what panel 1 said after
-// each.
-class Hand : public QObject {
-  public:
-    Hand(const radiosim::Radio& radio, std::vector<std::function<void()>> commands)
-        : radio_(radio), commands_(std::move(commands)), pagesBefore_(radio.countOf(0x39)) {
-        connect(&timer_, &QTimer::timeout, this, [this] { act(); });
-        timer_.start(0);
-    }
-    QStringList panelSaid;
-    bool done = false;
-
-  private:
-    void act() {
-        if (done || !linkHeld() || radio_.countOf(0x39) == pagesBefore_) return;
-        done = true;
-        for (const auto& command : commands_) {
-            command();
-            panelSaid << noticePanel().text();
-        }
-    }
-    const radiosim::Radio& radio_;
-    std::vector<std::function<void()>> commands_;
-    int pagesBefore_;
-    QTimer timer_;
-};
-
 } // namespace
 
-class BusyLinkTest : public QObject {
+class BusyLinkTest : public QObject, RadioOnPort {
     Q_OBJECT
 
-    std::unique_ptr<radiosim::Radio> radio;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<testsupport::VirtualClock> clock;
     platform::QtDialogs qtDialogs;
     std::optional<platform::Host<platform::Dialogs>::Scoped> realDialogs;
-    frmAdjMode* adjMode = nullptr;
-    frmMain* tool = nullptr;
 
-    shell::mdifrmMain& main() { return shell::mdifrmMain::instance(); }
-
-    // The program in language `lang`, port 1 leading to the radio, the
-    // alignment window and the memory tool window open; then Qt's own
-    // message boxes and file dialogs.
+    // The program in language `lang`, the alignment window and the memory
+    // tool window open; then Qt's own message boxes and file dialogs.
     void start(int lang) {
-        radio = std::make_unique<radiosim::Radio>(radiosim::Radio::Driven{});
-        program = std::make_unique<Program>(startedBefore(
-            lang, {{"Ports", "1", radio->devicePath()}, {"Config", "COM", "1"}, {"Setting", "COM", "1"}}));
-        // On the fresh start, which puts the steady clock back.
-        clock = std::make_unique<testsupport::VirtualClock>();
-        clock->attach(*radio);
-        program->start();
-        adjMode = openAlignmentWindow(*program);
-        QVERIFY(adjMode);
-        tool = openMemoryToolWindow(*adjMode);
-        QVERIFY(tool);
+        startProgram(lang);
+        QVERIFY(openFactoryWindows(true));
         realDialogs.emplace(qtDialogs);
     }
 
@@ -157,13 +104,6 @@ class BusyLinkTest : public QObject {
     void blankRadio(const std::vector<int>& pages) {
         for (int p : pages) radio->setFlash(p * 1024u, std::vector<std::uint8_t>(1024, 0xFF));
     }
-    bool radioHoldsImage(const std::vector<int>& pages) const {
-        for (int p : pages) {
-            const auto at = model::IicDat().begin() + p * 1024;
-            if (radio->flash(p * 1024u, 1024) != std::vector<std::uint8_t>(at, at + 1024)) return false;
-        }
-        return true;
-    }
     // The transfer once as it runs alone, then with `commands` while it
     // runs: no modal window, panel 1 saying `busy` after each command, the
     // same length, the radio written and panel 1 free again.
@@ -187,7 +127,7 @@ class BusyLinkTest : public QObject {
         // A few virtual ms either way would be the pumps' rhythm, not a wait.
         QVERIFY2(took >= 0 && std::abs(took - alone) <= 10,
                  qPrintable(QStringLiteral("%1 ms, alone %2 ms").arg(took).arg(alone)));
-        QVERIFY(radioHoldsImage(pages));
+        QVERIFY(radioHoldsTheImage(pages));
         QCOMPARE(noticePanel().text(), ready);
         QVERIFY(main().isVisible());
         QVERIFY2(program->errors.tags.empty(), program->reported().c_str());
@@ -196,11 +136,7 @@ class BusyLinkTest : public QObject {
   private slots:
     void cleanup() {
         realDialogs.reset();
-        adjMode = nullptr;
-        tool = nullptr;
-        program.reset();
-        clock.reset();
-        radio.reset();
+        endProgram();
     }
 
     // Program > Write, the port dialog from the toolbar and from the

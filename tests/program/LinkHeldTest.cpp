@@ -9,90 +9,24 @@
 #include "flashtool/ui/frmMain.h"
 #include "link/LinkState.h"
 #include "model/ImageMap.h"
-#include "tests/program/ProgramFixture.h"
-#include "tests/support/VirtualClock.h"
-#include "tools/radiosim/Radio.h"
+#include "tests/program/RadioOnPort.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <memory>
 
 using namespace programtest;
 using align::ui::frmAdjMode;
 using flashtool::ui::frmMain;
 
-namespace {
-
-QLabel& noticePanel() {
-    return *shell::mdifrmMain::instance().findChild<QLabel*>(QStringLiteral("statusNotice"));
-}
-
-int pagesWritten(const radiosim::Radio& radio) {
-    return radio.countOf(0x33) + radio.countOf(0x39);
-}
-
-// The technician's hand: once the transfer holds the link and has sent the
-// radio a page, the commands one after another, and what panel 1 said
-// after each.
-class Hand : public QObject {
-  public:
-    Hand(const radiosim::Radio& radio, std::vector<std::function<void()>> commands)
-        : radio_(radio), commands_(std::move(commands)), pagesBefore_(pagesWritten(radio)) {
-        connect(&timer_, &QTimer::timeout, this, [this] { act(); });
-        timer_.start(0);
-    }
-    QStringList panelSaid;
-    bool done = false;
-
-  private:
-    void act() {
-        if (done || radiolink::linkState().holdDepth == 0 || pagesWritten(radio_) == pagesBefore_) return;
-        done = true;
-        for (const auto& command : commands_) {
-            command();
-            panelSaid << noticePanel().text();
-        }
-    }
-    const radiosim::Radio& radio_;
-    std::vector<std::function<void()>> commands_;
-    int pagesBefore_;
-    QTimer timer_;
-};
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes pageOf(const model::Image& image, int p) {
-    return Bytes(image.begin() + p * 1024, image.begin() + (p + 1) * 1024);
-}
-
-} // namespace
-
-class LinkHeldTest : public QObject {
+class LinkHeldTest : public QObject, RadioOnPort {
     Q_OBJECT
 
-    std::unique_ptr<radiosim::Radio> radio;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<testsupport::VirtualClock> clock;
-    frmAdjMode* adjMode = nullptr;
-    frmMain* tool = nullptr;
-
-    // The program in language `lang`, port 1 leading to the radio, the
-    // alignment window and the memory tool window open.
+    // The program in language `lang`, the alignment window and the memory
+    // tool window open.
     void start(int lang) {
-        radio = std::make_unique<radiosim::Radio>(radiosim::Radio::Driven{});
-        program = std::make_unique<Program>(startedBefore(
-            lang, {{"Ports", "1", radio->devicePath()}, {"Config", "COM", "1"}, {"Setting", "COM", "1"}}));
-        // On the fresh start, which puts the steady clock back.
-        clock = std::make_unique<testsupport::VirtualClock>();
-        clock->attach(*radio);
-        program->start();
-        adjMode = openAlignmentWindow(*program);
-        QVERIFY(adjMode);
-        tool = openMemoryToolWindow(*adjMode);
-        QVERIFY(tool);
+        startProgram(lang);
+        QVERIFY(openFactoryWindows(true));
     }
 
     // The alignment window's write, or the memory tool window's write of
@@ -119,13 +53,7 @@ class LinkHeldTest : public QObject {
     }
 
   private slots:
-    void cleanup() {
-        adjMode = nullptr;
-        tool = nullptr;
-        program.reset();
-        clock.reset();
-        radio.reset();
-    }
+    void cleanup() { endProgram(); }
 
     // While the memory tool window writes, the alignment window's Read and
     // Write; while the alignment window writes, the memory tool window's
