@@ -17,11 +17,9 @@
 #include "link/ui/frmToolCom.h"
 #include "platform/PseudoTerminal.h"
 #include "shell/ShellTexts.h"
-#include "tests/program/ProgramFixture.h"
+#include "tests/program/RadioOnPort.h"
 #include "tests/support/LanguageRows.h"
 #include "tests/support/ShownWhole.h"
-#include "tests/support/VirtualClock.h"
-#include "tools/radiosim/Radio.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -42,9 +40,6 @@ namespace {
 QLabel& panel(const char* name) {
     return *shell::mdifrmMain::instance().findChild<QLabel*>(QString::fromLatin1(name));
 }
-QLabel& noticePanel() {
-    return panel("statusNotice");
-}
 // What of panel 1 is cut off, once the status bar has laid its panels out
 // again.
 QString panelCut() {
@@ -60,55 +55,31 @@ const QString kImageHalfWritten = QStringLiteral(
     "The image now holds what the radio holds: part new data, part old. Completing the radio needs its full "
     "data again: load its file (or the alignment data it came from), then write.");
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes pageOf(const Bytes& memory, int page) {
-    return Bytes(memory.begin() + page * 1024, memory.begin() + (page + 1) * 1024);
-}
 QString successful(int text) {
     return QString::fromStdString(app::text(text));
 }
 
 Bytes imagePage(int page) {
-    return Bytes(model::IicDat().begin() + page * 1024, model::IicDat().begin() + (page + 1) * 1024);
+    return pageOf(model::IicDat(), page);
 }
 
 } // namespace
 
-class RadioHoldsTest : public QObject {
+class RadioHoldsTest : public QObject, RadioOnPort {
     Q_OBJECT
 
-    std::unique_ptr<radiosim::Radio> radio, secondRadio;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<testsupport::VirtualClock> clock;
-    frmAdjMode* adjMode = nullptr;
-    frmMain* tool = nullptr;
+    std::unique_ptr<radiosim::Radio> secondRadio;
 
-    // The program in language `lang`, port 1 leading to the radio and port 2
-    // to a second one. The radio holds older data than the image: every page
-    // of its data area differs.
+    // The program in language `lang`, port 2 leading to a second radio. The
+    // radio holds older data than the image: every page of its data area
+    // differs.
     void start(int lang) {
-        radio = std::make_unique<radiosim::Radio>(radiosim::Radio::Driven{});
         secondRadio = std::make_unique<radiosim::Radio>(radiosim::Radio::Driven{});
-        program = std::make_unique<Program>(startedBefore(lang, {{"Ports", "1", radio->devicePath()},
-                                                                 {"Ports", "2", secondRadio->devicePath()},
-                                                                 {"Config", "COM", "1"},
-                                                                 {"Setting", "COM", "1"}}));
-        // On the fresh start, which puts the steady clock back.
-        clock = std::make_unique<testsupport::VirtualClock>();
-        clock->attach(*radio);
-        clock->attach(*secondRadio);
-        program->start();
+        startProgram(lang, {{"Ports", "2", secondRadio->devicePath()}}, {secondRadio.get()});
         Bytes older(model::IicDat().begin(), model::IicDat().end());
         for (int p = 50; p <= 62; ++p) older[p * 1024 + 600] ^= 0x5A;
         radio->setFlash(0, older);
         secondRadio->setFlash(0, older);
-    }
-    shell::mdifrmMain& main() { return shell::mdifrmMain::instance(); }
-    bool openFactoryWindows(bool memoryTool = false) {
-        if (!adjMode) adjMode = openAlignmentWindow(*program);
-        if (adjMode && memoryTool && !tool) tool = openMemoryToolWindow(*adjMode);
-        return adjMode && (tool || !memoryTool);
     }
     // The alignment window's write and read, as its option and button are
     // pressed.
@@ -149,21 +120,10 @@ class RadioHoldsTest : public QObject {
         });
         return said;
     }
-    // The radio's pages of the set as the image holds them.
-    bool radioHoldsTheImage(std::initializer_list<int> pages) {
-        const Bytes flash = radio->flash(0, 65536);
-        for (int p : pages)
-            if (pageOf(flash, p) != imagePage(p)) return false;
-        return true;
-    }
 
   private slots:
     void cleanup() {
-        adjMode = nullptr;
-        tool = nullptr;
-        program.reset();
-        clock.reset();
-        radio.reset();
+        endProgram();
         secondRadio.reset();
     }
 
@@ -199,7 +159,7 @@ class RadioHoldsTest : public QObject {
         QFETCH(QString, cut);
         QFETCH(QString, again);
         start(lang);
-        QVERIFY(openFactoryWindows());
+        QVERIFY(openFactoryWindows(false));
         radio->injectFault(Fault::Silence, 0x39, 0, -1, 52); // pages 50 and 51 go, 52 finds no answer
         alignmentWrite();
         QCOMPARE(radiolink::linkState().ComFail, std::int16_t(-1));
@@ -335,7 +295,7 @@ class RadioHoldsTest : public QObject {
         QCOMPARE(noticePanel().text(), panel);
         QVERIFY(noticePanel().toolTip().endsWith(incomplete));
 
-        QVERIFY(openFactoryWindows());
+        QVERIFY(openFactoryWindows(false));
         alignmentWrite();
         QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
         QCOMPARE(noticePanel().text(), panel);
@@ -393,7 +353,7 @@ class RadioHoldsTest : public QObject {
             alignmentRead();
             return QString();
         };
-        if (!inMain) QVERIFY(openFactoryWindows());
+        if (!inMain) QVERIFY(openFactoryWindows(false));
         app::WriteDataFile(file, model::IicDat()); // the radio's file
         radio->injectFault(Fault::Silence, 0x39, 0, -1, 52);
         write();
@@ -492,7 +452,7 @@ class RadioHoldsTest : public QObject {
     void aWriteWithoutBuiltInFirmwareSaysSoInPanel1() {
         start(3);
         radio->setIdentity({0x09, 0x2C, 0x14, 0x68, 0x65}, 100);
-        QVERIFY(openFactoryWindows());
+        QVERIFY(openFactoryWindows(false));
         pressWithCode(adjMode->cmdSoft, std::string(align::codes::kAlignment) + align::codes::kSoftWord);
         flashtool::ui::frmFlashSoft* firmwareWindow = flashtool::ui::frmFlashSoft::existing();
         QVERIFY(firmwareWindow);

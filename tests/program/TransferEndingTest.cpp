@@ -12,18 +12,13 @@
 #include "link/ui/frmToolCom.h"
 #include "platform/PseudoTerminal.h"
 #include "shell/ShellTexts.h"
-#include "tests/program/ProgramFixture.h"
+#include "tests/program/RadioOnPort.h"
 #include "tests/support/LanguageRows.h"
 #include "tests/support/ShownWhole.h"
-#include "tests/support/VirtualClock.h"
-#include "tools/radiosim/Radio.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <memory>
 
 using namespace programtest;
 using align::ui::frmAdjMode;
@@ -31,10 +26,6 @@ using flashtool::ui::frmMain;
 using radiosim::Fault;
 
 namespace {
-
-QLabel& noticePanel() {
-    return *shell::mdifrmMain::instance().findChild<QLabel*>(QStringLiteral("statusNotice"));
-}
 
 // The mark beside the memory tool window's status: nothing, or the tip of
 // what it shows.
@@ -48,46 +39,20 @@ const QString kFailedTip = QStringLiteral("Failed: the status beside says why");
 
 } // namespace
 
-class TransferEndingTest : public QObject {
+class TransferEndingTest : public QObject, RadioOnPort {
     Q_OBJECT
 
-    std::unique_ptr<radiosim::Radio> radio;
     platform::PseudoTerminal otherLine; // port 2: a line without a radio
-    std::unique_ptr<Program> program;
-    std::unique_ptr<testsupport::VirtualClock> clock;
 
-    // The program in language `lang`, port 1 leading to the radio.
+    // The program in language `lang`; the radio holds what the program
+    // would write: a read shows it.
     void start(int lang) {
-        radio = std::make_unique<radiosim::Radio>(radiosim::Radio::Driven{});
-        program = std::make_unique<Program>(startedBefore(lang, {{"Ports", "1", radio->devicePath()},
-                                                                 {"Ports", "2", otherLine.devicePath()},
-                                                                 {"Config", "COM", "1"},
-                                                                 {"Setting", "COM", "1"}}));
-        // On the fresh start, which puts the steady clock back.
-        clock = std::make_unique<testsupport::VirtualClock>();
-        clock->attach(*radio);
-        program->start();
-        // The radio holds what the program would write: a read shows it.
-        radio->setFlash(0, std::vector<std::uint8_t>(model::IicDat().begin(), model::IicDat().end()));
-    }
-    // The alignment window and, unless only that, the memory tool window,
-    // opened with their codes as a technician opens them.
-    frmAdjMode* adjMode = nullptr;
-    frmMain* tool = nullptr;
-    bool openFactoryWindows(bool memoryTool = true) {
-        if (!adjMode) adjMode = openAlignmentWindow(*program);
-        if (adjMode && memoryTool && !tool) tool = openMemoryToolWindow(*adjMode);
-        return adjMode && (tool || !memoryTool);
+        startProgram(lang, {{"Ports", "2", otherLine.devicePath()}});
+        giveRadioTheImage();
     }
 
   private slots:
-    void cleanup() {
-        adjMode = nullptr;
-        tool = nullptr;
-        program.reset();
-        clock.reset();
-        radio.reset();
-    }
+    void cleanup() { endProgram(); }
 
     // Locked while a cut write's account stands in panel 1, the panel shows
     // both, whole, through the lock's ticks; unlocked, the account again.
@@ -202,7 +167,7 @@ class TransferEndingTest : public QObject {
         QCOMPARE(noticePanel().text(), panel);
         QCOMPARE(noticePanel().toolTip(), status);
 
-        QVERIFY(openFactoryWindows());
+        QVERIFY(openFactoryWindows(true));
         QCOMPARE(tool->lblComStatus->text(), status);
         QVERIFY(!tool->imgComOk->pixmap().isNull());
         QVERIFY(tool->imgComOk->toolTip() != kSuccessTip);
@@ -248,7 +213,7 @@ class TransferEndingTest : public QObject {
     // ticked.
     void aCutPageWriteOfTheMemoryToolSaysWhy() {
         start(3);
-        QVERIFY(openFactoryWindows());
+        QVERIFY(openFactoryWindows(true));
         for (int page : {50, 51, 52}) press(tool->chkFlashPage[page]);
         const QString part =
             QStringLiteral("\nThe radio may now hold part of the new data: writing again completes it.");
@@ -300,7 +265,7 @@ class TransferEndingTest : public QObject {
     // end failed, naming the port that would not open and its reason.
     void aRefusedPortEndsTheTransferWithItsReason() {
         start(3);
-        QVERIFY(openFactoryWindows());
+        QVERIFY(openFactoryWindows(true));
         press(tool->chkFlashPage[50]);
         HeldPort held(radio->devicePath());
         QVERIFY(held.held());
@@ -333,7 +298,7 @@ class TransferEndingTest : public QObject {
     // read, each in panel 1.
     void aSilentRadioFailsAKeyAPowerValueAndARead() {
         start(3);
-        QVERIFY(openFactoryWindows());
+        QVERIFY(openFactoryWindows(true));
         pressWithCode(adjMode->cmdKey, std::string(align::codes::kAlignment) + align::codes::kKeypadWord);
         align::ui::frmVitualKey* keys = align::ui::frmVitualKey::existing();
         QVERIFY(keys && keys->isVisible());

@@ -11,18 +11,13 @@
 #include "link/ui/frmCommun.h"
 #include "link/ui/frmToolCom.h"
 #include "shell/ShellTexts.h"
-#include "tests/program/ProgramFixture.h"
+#include "tests/program/RadioOnPort.h"
 #include "tests/support/LanguageRows.h"
 #include "tests/support/ShownWhole.h"
-#include "tests/support/VirtualClock.h"
-#include "tools/radiosim/Radio.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <memory>
 
 using namespace programtest;
 using align::ui::frmAdjMode;
@@ -31,10 +26,6 @@ using radiolink::ui::frmCommun;
 using radiosim::Fault;
 
 namespace {
-
-QLabel& noticePanel() {
-    return *shell::mdifrmMain::instance().findChild<QLabel*>(QStringLiteral("statusNotice"));
-}
 
 // The main window's word for a link at work, by language.
 QString working(int lang) {
@@ -54,29 +45,16 @@ bool linkRuns() {
 
 } // namespace
 
-class TransferRunningTest : public QObject {
+class TransferRunningTest : public QObject, RadioOnPort {
     Q_OBJECT
 
-    std::unique_ptr<radiosim::Radio> radio;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<testsupport::VirtualClock> clock;
-    frmAdjMode* adjMode = nullptr;
-
-    // The program in language `lang`, port 1 leading to the radio, which
-    // holds what the program would write; the alignment window open.
+    // The program in language `lang`, the radio holding what the program
+    // would write; the alignment window open.
     void start(int lang) {
-        radio = std::make_unique<radiosim::Radio>(radiosim::Radio::Driven{});
-        program = std::make_unique<Program>(startedBefore(
-            lang, {{"Ports", "1", radio->devicePath()}, {"Config", "COM", "1"}, {"Setting", "COM", "1"}}));
-        // On the fresh start, which puts the steady clock back.
-        clock = std::make_unique<testsupport::VirtualClock>();
-        clock->attach(*radio);
-        program->start();
-        radio->setFlash(0, std::vector<std::uint8_t>(model::IicDat().begin(), model::IicDat().end()));
-        adjMode = openAlignmentWindow(*program);
-        QVERIFY(adjMode);
+        startProgram(lang);
+        giveRadioTheImage();
+        QVERIFY(openFactoryWindows(false));
     }
-    shell::mdifrmMain& main() { return shell::mdifrmMain::instance(); }
 
     // Panel 1 as it reads at every pass of the events the link's waits let
     // run while `transfer` holds the link; `meanwhile` runs at the first.
@@ -96,12 +74,7 @@ class TransferRunningTest : public QObject {
     }
 
   private slots:
-    void cleanup() {
-        adjMode = nullptr;
-        program.reset();
-        clock.reset();
-        radio.reset();
-    }
+    void cleanup() { endProgram(); }
 
     // A write that updated the radio's firmware leaves "Firmware updated"
     // in panel 1. The next write, to a radio that no longer answers, says
