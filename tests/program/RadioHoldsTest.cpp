@@ -91,15 +91,6 @@ class RadioHoldsTest : public QObject, RadioOnPort {
         press(adjMode->optRwSort[2]);
         press(adjMode->cmdRead);
     }
-    // Program > Read or Write, `inside` once the dialog is up; a dialog that
-    // keeps a notice in sight is closed after it.
-    void road(const char* item, const std::function<void(frmCommun&)>& inside = {}) {
-        modal<frmCommun>([&] { choose(main(), item); },
-                         [](frmCommun& d) {
-                             if (d.isVisible()) d.close();
-                         },
-                         inside);
-    }
     // The dialog's Read or Write with its update box as `update` says (shown
     // by a double-click on the frame, then clicked); what the dialog said
     // when it had ended, shown whole.

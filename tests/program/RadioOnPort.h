@@ -1,11 +1,13 @@
 #pragma once
 // The whole program with port 1 leading to a simulated radio, the link's
 // waits on a virtual clock that drives it (a test using it links radiosim):
-// the factory windows opened with their codes, status panel 1, the
-// technician's hand while a transfer runs, and the radio's pages.
+// the factory windows opened with their codes, Program > Read and Write,
+// status panel 1, the technician's hand while a transfer runs, and the
+// radio's pages.
 #include "align/ui/frmAdjMode.h"
 #include "flashtool/ui/frmMain.h"
 #include "link/LinkState.h"
+#include "link/ui/frmCommun.h"
 #include "model/Model.h"
 #include "tests/program/ProgramFixture.h"
 #include "tests/support/VirtualClock.h"
@@ -112,6 +114,29 @@ struct RadioOnPort {
         if (!adjMode) adjMode = openAlignmentWindow(*program);
         if (adjMode && memoryTool && !tool) tool = openMemoryToolWindow(*adjMode);
         return adjMode && (tool || !memoryTool);
+    }
+
+    // Program > Read or Write, `inside` once the dialog is up; a dialog that
+    // keeps a notice in sight is closed after it.
+    void road(const char* item, const std::function<void(radiolink::ui::frmCommun&)>& inside = {}) {
+        modal<radiolink::ui::frmCommun>([&] { choose(main(), item); },
+                                        [](radiolink::ui::frmCommun& d) {
+                                            if (d.isVisible()) d.close();
+                                        },
+                                        inside);
+    }
+    void pressRead() {
+        road("mnuReadFre", [](radiolink::ui::frmCommun& d) { press(d.cmdRead); });
+        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
+    }
+    // A write; what the dialog said when it had ended.
+    QString pressWrite() {
+        QString said;
+        road("mnuWriteFre", [&](radiolink::ui::frmCommun& d) {
+            press(d.cmdWrite);
+            said = d.lblComStatus->text();
+        });
+        return said;
     }
 };
 

@@ -15,11 +15,9 @@
 #include "link/ui/frmCommun.h"
 #include "link/ui/frmToolCom.h"
 #include "tests/linkui/NoticeRunOut.h"
-#include "tests/program/ProgramFixture.h"
+#include "tests/program/RadioOnPort.h"
 #include "tests/support/LanguageRows.h"
 #include "tests/support/ShownWhole.h"
-#include "tests/support/VirtualClock.h"
-#include "tools/radiosim/Radio.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -34,10 +32,6 @@ using radiolink::ui::frmCommun;
 using radiosim::Fault;
 
 namespace {
-
-QLabel& noticePanel() {
-    return *shell::mdifrmMain::instance().findChild<QLabel*>(QStringLiteral("statusNotice"));
-}
 
 // Where the user finds the dialog and its button on the screen. Inside its
 // frame: on X11, Qt may no longer know the frame of a window shown again.
@@ -71,55 +65,16 @@ char* toString(const Place& p) {
 
 } // namespace
 
-class RadioWriteTest : public QObject {
+class RadioWriteTest : public QObject, RadioOnPort {
     Q_OBJECT
 
-    std::unique_ptr<radiosim::Radio> radio;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<testsupport::VirtualClock> clock;
-
-    // The program in language `lang`, port 1 leading to the radio, which
-    // holds what the program would write.
+    // The program in language `lang`, the radio holding what the program
+    // would write.
     void start(int lang) {
-        radio = std::make_unique<radiosim::Radio>(radiosim::Radio::Driven{});
-        program = std::make_unique<Program>(startedBefore(
-            lang, {{"Ports", "1", radio->devicePath()}, {"Config", "COM", "1"}, {"Setting", "COM", "1"}}));
-        // On the fresh start, which puts the steady clock back.
-        clock = std::make_unique<testsupport::VirtualClock>();
-        clock->attach(*radio);
-        program->start();
-        radio->setFlash(0, std::vector<std::uint8_t>(model::IicDat().begin(), model::IicDat().end()));
+        startProgram(lang);
+        giveRadioTheImage();
     }
-    shell::mdifrmMain& main() { return shell::mdifrmMain::instance(); }
 
-    // Program > Read or Write, `inside` once the dialog is up; a dialog that
-    // keeps a notice in sight is closed after it.
-    void road(const char* item, const std::function<void(frmCommun&)>& inside) {
-        modal<frmCommun>([&] { choose(main(), item); },
-                         [](frmCommun& d) {
-                             if (d.isVisible()) d.close();
-                         },
-                         inside);
-    }
-    void pressRead() {
-        road("mnuReadFre", [](frmCommun& d) { press(d.cmdRead); });
-        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
-    }
-    // A write; what the dialog said when it had ended.
-    QString pressWrite() {
-        QString said;
-        road("mnuWriteFre", [&](frmCommun& d) {
-            press(d.cmdWrite);
-            said = d.lblComStatus->text();
-        });
-        return said;
-    }
-    // The alignment window and the memory tool window, opened with their
-    // codes as a technician opens them.
-    flashtool::ui::frmMain* openFactoryWindows() {
-        align::ui::frmAdjMode* adjMode = openAlignmentWindow(*program);
-        return adjMode ? openMemoryToolWindow(*adjMode) : nullptr;
-    }
     // A radio of model 101 whose firmware is older than the built-in
     // version 10: a write with update sends it the program's pages 7-49.
     static constexpr int kProgramPages = 43;
@@ -152,11 +107,7 @@ class RadioWriteTest : public QObject {
     }
 
   private slots:
-    void cleanup() {
-        program.reset();
-        clock.reset();
-        radio.reset();
-    }
+    void cleanup() { endProgram(); }
 
     // A list of four imported, Auto ticked; each radio written, then read
     // back as a technician checks it (and, in one run, message line 1 typed
@@ -224,8 +175,7 @@ class RadioWriteTest : public QObject {
         QFETCH(QString, toolSaid);
         start(lang);
         pressRead(); // the dialog has been used in this run
-        flashtool::ui::frmMain* tool = openFactoryWindows();
-        QVERIFY(tool);
+        QVERIFY(openFactoryWindows(true));
         press(tool->chkFlashPage[50]);
         if (transfer == "automatic write") {
             retype(tool->txtWrInterval, QStringLiteral("50"));
@@ -260,8 +210,7 @@ class RadioWriteTest : public QObject {
     // that pressed it; the dialog then opens again where it opened before.
     void theWriteDialogStaysWhereItOpened() {
         start(3);
-        flashtool::ui::frmMain* tool = openFactoryWindows();
-        QVERIFY(tool);
+        QVERIFY(openFactoryWindows(true));
         press(tool->chkFlashPage[50]);
         retype(tool->txtWrInterval, QStringLiteral("50"));
         press(tool->chkAutoWr);
@@ -332,8 +281,7 @@ class RadioWriteTest : public QObject {
         QFETCH(bool, write);
         QFETCH(QString, said);
         start(lang);
-        flashtool::ui::frmMain* tool = openFactoryWindows();
-        QVERIFY(tool);
+        QVERIFY(openFactoryWindows(true));
         press(tool->chkFlashPage[50]);
         retype(tool->txtWrInterval, QStringLiteral("50"));
         press(tool->chkAutoWr);

@@ -9,10 +9,8 @@
 #include "charcode/HanZi.h"
 #include "link/LinkState.h"
 #include "link/ui/frmCommun.h"
-#include "tests/program/ProgramFixture.h"
+#include "tests/program/RadioOnPort.h"
 #include "tests/support/ShownWhole.h"
-#include "tests/support/VirtualClock.h"
-#include "tools/radiosim/Radio.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,16 +18,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <memory>
-
 using namespace programtest;
 using radiolink::ui::frmCommun;
 
 namespace {
-
-QLabel& noticePanel() {
-    return *shell::mdifrmMain::instance().findChild<QLabel*>(QStringLiteral("statusNotice"));
-}
 
 // What the user reads when a number given out would go again, and after a No.
 struct Words {
@@ -57,25 +49,15 @@ Words wordsFor(int lang, const QString& number) {
 
 } // namespace
 
-class SerialNumberTest : public QObject {
+class SerialNumberTest : public QObject, RadioOnPort {
     Q_OBJECT
 
-    std::unique_ptr<radiosim::Radio> radio;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<testsupport::VirtualClock> clock;
-
-    // The program in language `lang`, port 1 leading to the radio, which
-    // holds what the program would write.
+    // The program in language `lang`, the radio holding what the program
+    // would write.
     void start(int lang) {
-        radio = std::make_unique<radiosim::Radio>(radiosim::Radio::Driven{});
-        program = std::make_unique<Program>(startedBefore(
-            lang, {{"Ports", "1", radio->devicePath()}, {"Config", "COM", "1"}, {"Setting", "COM", "1"}}));
-        clock = std::make_unique<testsupport::VirtualClock>();
-        clock->attach(*radio);
-        program->start();
-        radio->setFlash(0, std::vector<std::uint8_t>(model::IicDat().begin(), model::IicDat().end()));
+        startProgram(lang);
+        giveRadioTheImage();
     }
-    shell::mdifrmMain& main() { return shell::mdifrmMain::instance(); }
     channels::SettingsControls& settings() { return program->channelWindow().settings(); }
 
     // The list SN-0001 ... SN-000count imported, Auto ticked.
@@ -90,26 +72,6 @@ class SerialNumberTest : public QObject {
         QVERIFY(settings().chkAutoNextSn->isChecked());
     }
 
-    void road(const char* item, const std::function<void(frmCommun&)>& inside) {
-        modal<frmCommun>([&] { choose(main(), item); },
-                         [](frmCommun& d) {
-                             if (d.isVisible()) d.close();
-                         },
-                         inside);
-    }
-    void pressRead() {
-        road("mnuReadFre", [](frmCommun& d) { press(d.cmdRead); });
-        QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
-    }
-    // A write; what the dialog said when it had ended.
-    QString pressWrite() {
-        QString said;
-        road("mnuWriteFre", [&](frmCommun& d) {
-            press(d.cmdWrite);
-            said = d.lblComStatus->text();
-        });
-        return said;
-    }
     void writeGood() {
         pressWrite();
         QCOMPARE(radiolink::linkState().ComFail, std::int16_t(0));
@@ -152,11 +114,7 @@ class SerialNumberTest : public QObject {
     }
 
   private slots:
-    void cleanup() {
-        program.reset();
-        clock.reset();
-        radio.reset();
-    }
+    void cleanup() { endProgram(); }
 
     // How message line 1 comes to hold a number given out before the write
     // of the read/write dialog: the list used up (Auto unticked by the
