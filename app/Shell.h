@@ -18,6 +18,7 @@ struct ShellState {
     std::string EngFontName;
     std::string ChsFontName;
     std::string FaceFontName;
+    std::string HanFontName; // the Han characters' face in every language: ChsFontName as resolved
     std::array<std::string, 1001> FaceText{}; // interface texts of LangIndex
     std::string EmptyCellColor;               // colour numbers as decimal text
     std::string Band1Color;

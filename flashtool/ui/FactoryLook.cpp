@@ -6,7 +6,7 @@ namespace flashtool::ui {
 
 void UseFactoryFont(QWidget* window) {
     QFont f = window->font();
-    f.setFamily(app::ResolveFaceFont(f.family(), 1));
+    f.setFamily(app::ResolveFaceFont(QString::fromStdString(app::shell().ChsFontName), 1));
     window->setFont(f);
 }
 

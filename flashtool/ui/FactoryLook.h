@@ -9,7 +9,8 @@
 
 namespace flashtool::ui {
 
-// Gives the window a font of this machine that carries Simplified Chinese.
+// Gives the window the program's Chinese face (ChsFont) as this machine has
+// it, carrying Simplified Chinese.
 void UseFactoryFont(QWidget* window);
 
 // A colour number as a colour; a system colour (the high bit set) gives an

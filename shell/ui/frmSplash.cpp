@@ -89,7 +89,7 @@ bool frmSplash::Form_Load() {
     model::GetValidCharTbl(model::state());
     app::InitFaceText(s);
     ReadFaceFonts(s);
-    s.FaceFontName = app::ResolveFaceFont(QString::fromStdString(s.FaceFontName), s.LangIndex).toStdString();
+    app::ResolveFaceFonts(s);
     charcode::InitHanZiTbl(charcode::HanZiTbl());
     // A missing picture, or a file that is none, keeps the built-in one.
     QPixmap picture;

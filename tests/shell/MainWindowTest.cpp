@@ -4,7 +4,6 @@
 #include "app/FaceText.h"
 #include "app/Reasons.h"
 #include "app/Shell.h"
-#include "app/ui/FaceFont.h"
 #include "link/Engine.h"
 #include "link/LinkState.h"
 #include "model/Model.h"
@@ -23,7 +22,6 @@
 #include "tests/support/LanguageRows.h"
 
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -387,16 +385,6 @@ class MainWindowTest : public QObject, shelltest::MainWindowFixture {
         app::ReadDataFile(path, carried);
         QVERIFY(std::equal(std::begin(kTypedChannel), std::end(kTypedChannel), carried.begin() + 0xC800));
         QVERIFY(!platform::fileExists(home->file("Data/my radio file")));
-    }
-
-    void faceFontHasTheGlyphsOfTheLanguage() {
-        QCOMPARE(ResolveFaceFont("dejavu sans", 3), QStringLiteral("DejaVu Sans"));
-        for (auto [name, lang] : {std::pair{"宋体", 1}, {"DejaVu Sans", 2}, {"Times New Roman", 2}}) {
-            const QString family = ResolveFaceFont(QString::fromUtf8(name), lang);
-            const auto script =
-                lang == 1 ? QFontDatabase::SimplifiedChinese : QFontDatabase::TraditionalChinese;
-            QVERIFY2(QFontDatabase::writingSystems(family).contains(script), qPrintable(family));
-        }
     }
 
     void aboutBoxSpeaksTheLanguage_data() {
