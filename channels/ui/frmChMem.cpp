@@ -68,6 +68,19 @@ frmChMem::frmChMem(QWidget* parent) : QWidget(parent) {
 
 frmChMem::~frmChMem() = default;
 
+QSize frmChMem::roomWanted() const {
+    // Every page gets the room of the one shown (the others are laid out
+    // only once shown).
+    const QSize room = sstabSetMode->currentWidget()->size();
+    QSize wanted(0, 0);
+    for (int i = 0; i < sstabSetMode->count(); ++i) {
+        const QWidget* page = static_cast<const QScrollArea*>(sstabSetMode->widget(i))->widget();
+        // What the page's layout needs before its scroll bars appear.
+        wanted = wanted.expandedTo(page->minimumSize().expandedTo(page->minimumSizeHint()) - room);
+    }
+    return wanted;
+}
+
 void frmChMem::InitFace() {
     for (int i = 0; i < sstabSetMode->count(); ++i) sstabSetMode->setTabText(i, app::face(kTextFirstTab + i));
     for (auto& page : pages_) page->InitFace();

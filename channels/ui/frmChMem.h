@@ -50,6 +50,7 @@ class frmChMem : public QWidget, public shell::ChannelWindowSlot, public model::
     long ChGridSelColor() const override;
     void setGridSelectionColor(long colour) override;
     void setSysSetFramesEnabled(bool enabled) override;
+    QSize roomWanted() const override;
 
     // model::ChannelWindow
     void SetCaption(const std::string& text) override;

@@ -33,6 +33,9 @@ class ChannelWindowSlot {
     virtual long ChGridSelColor() const = 0;
     virtual void setGridSelectionColor(long colour) = 0;
     virtual void setSysSetFramesEnabled(bool enabled) = 0;
+    // How much larger the window must grow for its largest page to show
+    // whole; nothing when every page does.
+    virtual QSize roomWanted() const { return {}; }
 };
 
 // Makes the channel window at start-up. Implemented by the channel editor

@@ -13,6 +13,7 @@
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdifrmMain.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -26,6 +27,13 @@ void showCentred(QWidget& w) {
         w.move(area.center() - QPoint(w.width() / 2, w.height() / 2));
     }
     w.show();
+}
+
+// The layouts as the texts just set leave them: a widget laid out anew asks
+// the one around it in a request of its own, which one pass leaves to the
+// next, and a few passes reach from a status panel to the window.
+void settleLayouts() {
+    for (int pass = 0; pass < 4; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 } // namespace
@@ -63,9 +71,14 @@ void mdifrmMain::SoftInit() {
         action(QStringLiteral("mnuLockFace"))->setChecked(locked);
         LockFaceOperate(locked ? -1 : 0);
         ReadVolumeMode(model::state());
-        // The final size about the same centre, no larger than the screen
-        // leaves room for (the pages scroll in a smaller window) and inside it.
-        const float width = platform::twips(13215), height = platform::twips(9590);
+        // The final size about the same centre, taller (or wider) where a
+        // page asks for more room (the machine's fonts decide), no larger than
+        // the screen leaves room for (the pages scroll in a smaller window)
+        // and inside it.
+        settleLayouts();
+        const QSize wanted = ch ? size() + ch->roomWanted() : QSize();
+        const QSize start = QSize(platform::twips(13215), platform::twips(9590)).expandedTo(wanted);
+        const float width = static_cast<float>(start.width()), height = static_cast<float>(start.height());
         QRect g = geometry();
         g.moveTop(qRound(g.top() - (height - g.height()) / 2.0f));
         g.moveLeft(qRound(g.left() - (width - g.width()) / 2.0f));

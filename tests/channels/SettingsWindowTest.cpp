@@ -39,6 +39,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -59,6 +60,14 @@ using settingswindowtest::patterned;
 
 model::ModelState& m() {
     return model::state();
+}
+
+// Whether a page shows a scroll bar.
+bool scrolls(QWidget* page) {
+    QAbstractScrollArea* area = nullptr;
+    for (QWidget* w = page->parentWidget(); w && !area; w = w->parentWidget())
+        area = qobject_cast<QAbstractScrollArea*>(w);
+    return area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible();
 }
 
 // The program started in a language, its main window at the size start-up
@@ -519,23 +528,38 @@ class SettingsWindowTest : public QObject {
     }
 
     // The pages fit the window at its start size in each language, the
-    // serial list's example and its step buttons included.
+    // serial list's example and its step buttons included. The start size
+    // is taller only where this machine's fonts make a page taller, and then
+    // just tall enough: a pixel less gives a page a scroll bar.
     void everyPageFitsTheWindow() {
         for (int lang : {1, 2, 3}) {
             Program p(lang);
-            QCOMPARE(p.main->size(), QSize(881, 639));
+            const QSize start = p.main->size();
+            QVERIFY2(start.width() == 881 && start.height() >= 639,
+                     qPrintable(QString("%1 x %2").arg(start.width()).arg(start.height())));
             auto check = [&](int page, const char* state) {
                 p.page(page);
                 // What the user sees once the page has settled after a change.
                 QWidget* frame = p.w->fraSysSet[static_cast<std::size_t>(page)];
                 const bool whole = QTest::qWaitFor([frame] { return cutOff(frame).isEmpty(); }, 2000);
                 const QStringList cut = cutOff(frame);
-                QVERIFY2(whole, qPrintable(QString("language %1, page %2 %3: %4")
-                                               .arg(lang)
-                                               .arg(page)
-                                               .arg(state, cut.join("; "))));
+                QVERIFY2(whole && !scrolls(frame), qPrintable(QString("language %1, page %2 %3: %4")
+                                                                  .arg(lang)
+                                                                  .arg(page)
+                                                                  .arg(state, cut.join("; "))));
             };
             for (int i = 0; i <= 4; ++i) check(i, "");
+            if (start.height() > 639) {
+                p.main->resize(start - QSize(0, 1));
+                bool scrolled = false;
+                for (int i = 0; i <= 4 && !scrolled; ++i) {
+                    p.page(i);
+                    QWidget* frame = p.w->fraSysSet[static_cast<std::size_t>(i)];
+                    scrolled = QTest::qWaitFor([frame] { return scrolls(frame); }, 200);
+                }
+                QVERIFY2(scrolled, qPrintable(QString("language %1: taller than a page needs").arg(lang)));
+                p.main->resize(start);
+            }
             importList(p, "[SerialNo]\n");
             check(2, "with the example");
             importList(p, "[SerialNo]\n1=SN-0001\n");
