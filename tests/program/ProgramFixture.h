@@ -37,8 +37,12 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -227,11 +231,29 @@ inline void bringToFront(QWidget* w) {
     }
 }
 
+// Where the user clicks a button: a check box or an option button on its
+// box and caption (the width it has beyond them takes no click, and a
+// short caption, a Chinese one, leaves its middle there), any other in its
+// middle.
+inline QPoint clickPoint(QAbstractButton* button) {
+    const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
+    if (!check && !qobject_cast<QRadioButton*>(button)) return button->rect().center();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    return button->style()
+        ->subElementRect(check ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &option,
+                         button)
+        .center();
+}
+
 // A click on a button or box the user can see.
 inline void press(QAbstractButton* button) {
     bringToFront(button);
     QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(button->objectName() + button->text()));
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton, {}, clickPoint(button));
 }
 
 // Runs `open`, which shows a modal window; once it is up, checks that it is
