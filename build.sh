@@ -1,7 +1,8 @@
 #!/bin/sh
 # ./build.sh run             installs what is missing, builds and starts the program
 # ./build.sh test            installs what is missing, checks the files' format,
-#                            builds and runs every test, in a normal build and in a
+#                            builds and runs every test, in a normal build (its
+#                            window tests once more under zh_CN.UTF-8) and in a
 #                            sanitizer build, then runs each fuzz target over a
 #                            bounded number of inputs
 # ./build.sh format-check    names every .cpp and .h file that drifts from
@@ -12,7 +13,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-packages="qt6-base-dev qt6-translations-l10n xvfb xauth fonts-wqy-microhei fonts-dejavu-core cmake ninja-build libgtest-dev libgmock-dev g++ clang libclang-rt-14-dev clang-format locales"
+packages="qt6-base-dev qt6-translations-l10n xvfb xauth fonts-wqy-microhei fonts-dejavu-core fonts-noto-cjk fonts-droid-fallback cmake ninja-build libgtest-dev libgmock-dev g++ clang libclang-rt-14-dev clang-format locales"
 
 install_missing() {
     missing=""
@@ -27,11 +28,14 @@ install_missing() {
         apt-get update
         DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
     fi
-    # The locale a number test switches to (a decimal comma); the test
-    # skips without it.
-    if ! locale -a | grep -qix 'de_DE.utf8' && [ "$(id -u)" -eq 0 ]; then
-        localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
-    fi
+    # The locale a number test switches to (a decimal comma; the test skips
+    # without it), and the Chinese ones users run, under which the window
+    # tests run once more.
+    for l in de_DE zh_CN zh_TW; do
+        if ! locale -a | grep -qix "$l.utf8" && [ "$(id -u)" -eq 0 ]; then
+            localedef -i "$l" -c -f UTF-8 "$l.UTF-8"
+        fi
+    done
 }
 
 jobs=$(nproc 2>/dev/null || echo 4)
@@ -43,8 +47,20 @@ build() { # folder, extra cmake options
     cmake --build "$dir" --parallel "$jobs"
 }
 
-run_tests() { # folder
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure --parallel "$jobs" --timeout 600
+run_tests() { # folder, extra ctest options
+    dir=$1
+    shift
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 600 "$@"
+}
+
+# The window tests again as a user with a Chinese locale meets the windows:
+# the desktop's fonts for that language, and the language of a first start.
+run_window_tests_in_chinese() { # folder
+    if ! locale -a | grep -qix 'zh_CN.utf8'; then
+        echo "Missing locale zh_CN.UTF-8 (run as root, or make it: localedef -i zh_CN -c -f UTF-8 zh_CN.UTF-8)" >&2
+        exit 1
+    fi
+    LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 run_tests "$1" -L window
 }
 
 # The fuzz build: the logic libraries and one target per reader of outside
@@ -89,6 +105,7 @@ test)
     tools/format-check.sh
     build build/release
     run_tests build/release
+    run_window_tests_in_chinese build/release
     build build/sanitize -DTAVORIN_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests build/sanitize
     build_fuzz

@@ -186,14 +186,15 @@ endfunction()
 #   one ctest entry named <name>: a window binary's start costs more than
 #   most of its functions. One function alone: <binary> <function>. COST
 #   starts a binary that takes seconds before the others in a run that has
-#   measured none yet.
+#   measured none yet. Labelled "window", as is every test that shows
+#   windows: ./build.sh test runs them once more under a Chinese locale.
 function(tavorin_qtest name)
   cmake_parse_arguments(ARG "" "COST" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   tavorin_executable(${name} TEST SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} Qt6::Test Qt6::Widgets)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   set(environment ${TAVORIN_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" LABELS window)
   if(ARG_COST)
     set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
   endif()
@@ -221,7 +222,7 @@ function(tavorin_xvfb_test name target)
   add_test(NAME ${name} COMMAND xvfb-run -a ${server} ${program})
   set(environment QT_QPA_PLATFORM=xcb ${TAVORIN_TEST_CONFIG} TAVORIN_QUIET=1
                   TAVORIN_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots ${ARG_ENVIRONMENT})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" LABELS window)
   if(ARG_COST)
     set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
   endif()
