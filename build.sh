@@ -13,7 +13,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-packages="qt6-base-dev qt6-translations-l10n xvfb xauth fonts-wqy-microhei fonts-dejavu-core fonts-noto-cjk fonts-droid-fallback cmake ninja-build libgtest-dev libgmock-dev g++ clang libclang-rt-14-dev clang-format locales"
+packages="qt6-base-dev qt6-translations-l10n xvfb xauth fonts-wqy-microhei fonts-dejavu-core fonts-noto-cjk fonts-droid-fallback libx11-dev cmake ninja-build libgtest-dev libgmock-dev g++ clang libclang-rt-14-dev clang-format locales"
 
 install_missing() {
     missing=""
