@@ -6,8 +6,11 @@
 #   is the first real start: it stores FirRun 0 and keeps running;
 # - shipped: with the shipped settings (FirRun 1) it opens its windows and
 #   keeps running.
+# Keeps running: alive once its start-up has settled (start_settled, the
+# third argument).
 exe="$1"
 way="$2"
+settled="$3"
 unset QT_QPA_PLATFORM
 export TAVORIN_QUIET=1
 status=0
@@ -28,11 +31,11 @@ ports() {
 # its id (the one run of the program in this test's folder).
 cat >"$home/prepare.sh" <<EOF
 "$exe" || exit 2
-for i in \$(seq 1 100); do grep -q '^FirRun=0' "$home/tavorin.def" && break; sleep 0.1; done
-sleep 2
+for i in \$(seq 1 200); do grep -q '^FirRun=0' "$home/tavorin.def" && break; sleep 0.05; done
 for p in /proc/[0-9]*; do
     [ "\$p/exe" -ef "$exe" ] || continue
     tr '\\0' '\\n' <"\$p/environ" 2>/dev/null | grep -qx "TAVORIN_HOME=$home" || continue
+    "$settled" "\${p#/proc/}" 20 || exit 4
     kill "\${p#/proc/}" && exit 0
 done
 exit 3
@@ -44,7 +47,7 @@ prepare() { # the settings file's first lines
     # server resets when its last client goes and may refuse the new one.
     timeout 30 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh "$home/prepare.sh"
     rc=$?
-    [ $rc -eq 0 ] || fail "preparing run with '$1' ended with $rc (2: failed, 3: no new run)"
+    [ $rc -eq 0 ] || fail "preparing run with '$1' ended with $rc (2: failed, 3: no new run, 4: the new run ended)"
     grep -q '^FirRun=0' "$home/tavorin.def" || fail "the new run did not make the first real start"
 }
 
@@ -55,7 +58,7 @@ FirRun=2" ;;
 shipped)
     # A first real start with the shipped settings keeps running.
     { cat "$(dirname "$exe")/tavorin.def"; ports; } >"$home/tavorin.def" || fail "no shipped settings"
-    xvfb-run -a sh -c "\"$exe\" & pid=\$!; sleep 3; kill -0 \$pid || exit 1; kill \$pid; wait \$pid; exit 0" ||
+    xvfb-run -a sh -c "\"$exe\" & pid=\$!; \"$settled\" \$pid || exit 1; kill \$pid; wait \$pid; exit 0" ||
         fail "the program did not keep running"
     grep -q '^FirRun=0' "$home/tavorin.def" || fail "the first real start did not store FirRun=0"
     ;;
