@@ -2,12 +2,12 @@
 // Time for the link's waits, and the event pump that long waits call so that
 // the windows stay alive (timers fire, stop boxes can be ticked).
 //
-// Every wait of the link reads and spends time through clock(), so a test can
+// Every wait of the link, and the settings file's wait for another
+// instance's lock, reads and spends time through clock(), so a test can
 // install a clock of its own (one that moves on by itself on each sleep) and
 // run out a retry budget without waiting it out. deviceNowMs() and
 // deviceSleepMs() below are the machine's steady clock itself, which no test
-// replaces: for deadlines that belong to a device or another process rather
-// than to the link, and for seeds.
+// replaces: for deadlines that belong to a device, and for seeds.
 #include <cstdint>
 #include <functional>
 

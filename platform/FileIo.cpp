@@ -344,7 +344,8 @@ RewriteLock::RewriteLock(const std::string& path, int waitMs) {
     if (!followLinks(path, target)) return;
     fd_ = ::open(parentOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
-    const std::int64_t until = deviceNowMs() + waitMs;
+    Clock& waits = clock();
+    const std::int64_t until = waits.nowMs() + waitMs;
     int pause = 1;
     for (;;) {
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
@@ -352,8 +353,8 @@ RewriteLock::RewriteLock(const std::string& path, int waitMs) {
             return;
         }
         if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK || deviceNowMs() >= until) return;
-        deviceSleepMs(pause);
+        if (errno != EWOULDBLOCK || waits.nowMs() >= until) return;
+        waits.sleepMs(pause);
         pause = std::min(pause * 2, 8);
     }
 }

@@ -76,8 +76,8 @@ void removeStrayTemporaries(const std::string& path);
 // rename gives the file a new inode, so the lock is an flock on the folder
 // of the file (the file a link leads to), which stays. The wait is bounded:
 // a lock that cannot be had (the folder cannot be opened, the file system
-// has no locks, another instance holds it longer than waitMs) lets the
-// rewrite go on without it.
+// has no locks, another instance holds it longer than waitMs on
+// platform::clock()) lets the rewrite go on without it.
 class RewriteLock {
   public:
     static constexpr int kWaitMs = 3000;

@@ -37,23 +37,23 @@ TEST(Clock, SteadyUnlessAnotherIsInstalled) {
     EXPECT_EQ(&platform::clock(), &steady);
 }
 
-// Waiting for another program's lock is a deadline of the machine's, not of
-// the link: a clock installed for the link does not cut it short.
-TEST(Clock, AnotherProgramsLockIsWaitedForOnTheMachinesClock) {
+// Waiting for another program's lock is a retry budget as the link's are:
+// it passes on the installed clock, and ends once the bound has passed there.
+TEST(Clock, AnotherProgramsLockIsWaitedForOnTheInstalledClock) {
     testsupport::TempHome home;
     const int folder = ::open(home.path().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(::flock(folder, LOCK_EX), 0);
     RacingClock racing;
     platform::setClock(&racing);
-    const std::int64_t start = platform::deviceNowMs();
+    bool held = true;
     {
         const platform::RewriteLock lock(home.file("t.ini"), 200);
-        EXPECT_FALSE(lock.held());
+        held = lock.held();
     }
-    const std::int64_t waited = platform::deviceNowMs() - start;
     platform::setClock(nullptr);
     ::close(folder);
-    EXPECT_GE(waited, 200);
+    EXPECT_FALSE(held);
+    EXPECT_GE(racing.now, 2000); // read at the start, and once past the bound
 }
 
 } // namespace

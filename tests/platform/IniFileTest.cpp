@@ -1,9 +1,10 @@
 #include "platform/IniFile.h"
+#include "platform/Clock.h"
+#include "platform/FileIo.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -389,6 +390,13 @@ TEST(IniEdits, TheFileIsRewrittenOnlyForBytesThatChange) {
     EXPECT_EQ(home.read("t.ini"), "[Setting]\nFreBandFre0=004.60000\n");
 }
 
+// Time that passes only as the program sleeps.
+struct SleptClock : platform::Clock {
+    std::int64_t now = 0;
+    std::int64_t nowMs() override { return now; }
+    void sleepMs(int ms) override { now += ms; }
+};
+
 // Another instance that keeps the lock (here another open folder of this
 // process, which flock tells apart as it tells processes) delays a write by
 // the bound at most, and the write still lands.
@@ -396,13 +404,14 @@ TEST(IniWrite, ALockThatCannotBeHadDelaysTheWriteByItsBoundOnly) {
     TempHome home;
     const int folder = ::open(home.path().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(::flock(folder, LOCK_EX), 0);
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(IniFile::write(home.file("t.ini"), "S", "k", "v"));
-    const auto waited =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    SleptClock slept;
+    platform::setClock(&slept);
+    const bool written = static_cast<bool>(IniFile::write(home.file("t.ini"), "S", "k", "v"));
+    platform::setClock(nullptr);
     ::close(folder);
-    EXPECT_GE(waited.count(), platform::RewriteLock::kWaitMs - 100);
-    EXPECT_LT(waited.count(), platform::RewriteLock::kWaitMs + 2000);
+    ASSERT_TRUE(written);
+    EXPECT_GE(slept.now, platform::RewriteLock::kWaitMs);
+    EXPECT_LT(slept.now, platform::RewriteLock::kWaitMs + 100);
     EXPECT_EQ(IniFile::read(home.file("t.ini"), "S", "k", "", 10), "v");
 }
 
