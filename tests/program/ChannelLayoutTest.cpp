@@ -92,7 +92,7 @@ class ChannelLayoutTest : public QObject {
         channels::frmChMem& w = program.channelWindow();
         channels::SettingsControls& c = w.settings();
         main.resize(640, 480);
-        QTest::qWait(50);
+        QCoreApplication::processEvents(); // the window lays itself out
 
         // The wheel over the band list changes no band.
         QComboBox* bands = w.channelPage().cboFrequency;
@@ -107,11 +107,11 @@ class ChannelLayoutTest : public QObject {
         // The last box of Function Para2, the full reset code, is out of view.
         QLineEdit* reset = c.txtPc[11];
         bringToFront(reset);
-        QTest::qWait(50);
+        QCoreApplication::processEvents(); // and so does the page brought to the front
         QScrollArea* area = scrollAreaOf(reset);
         QScrollBar* down = area->verticalScrollBar();
         QScrollBar* across = area->horizontalScrollBar();
-        QVERIFY(down->isVisible() && across->isVisible());
+        QTRY_VERIFY(down->isVisible() && across->isVisible());
         QVERIFY(!inView(reset));
 
         // The wheel, with the pointer over the alarm type's list, scrolls the
@@ -193,7 +193,7 @@ class ChannelLayoutTest : public QObject {
             channels::frmChMem& w = program.channelWindow();
             for (int page = 0; page < 5; ++page) {
                 bringToFront(w.fraSysSet[page]);
-                QTest::qWait(300);
+                QVERIFY(testsupport::shownOnScreen(main));
                 testsupport::saveScreenshot(main, dir,
                                             QString("start-%1x%2-page%3-lang%4")
                                                 .arg(main.width())

@@ -25,6 +25,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <memory>
+
 using namespace app;
 using namespace shell;
 
@@ -57,10 +59,11 @@ class ScreenshotTest : public QObject {
         testsupport::StandInChannelWindows channelWindows;
         start(home, lang);
         mdifrmMain& main = mdifrmMain::instance();
-        main.menu(QStringLiteral("mnuSet"))->popup(main.mapToGlobal(QPoint(120, 20)));
-        QTest::qWait(300);
+        QMenu* settings = main.menu(QStringLiteral("mnuSet"));
+        settings->popup(main.mapToGlobal(QPoint(120, 20)));
+        QVERIFY(testsupport::shownOnScreen(*settings));
         testsupport::saveShown(main, QStringLiteral("mdifrmMain-%1").arg(QTest::currentDataTag()));
-        main.menu(QStringLiteral("mnuSet"))->hide();
+        settings->hide();
 
         {
             frmAboutSoft about(&main);
@@ -79,13 +82,26 @@ class ScreenshotTest : public QObject {
         mdifrmMain::instance().activateWindow();
 
         platform::QtDialogs dialogs;
+        // Looks from the modal window's own loop, as a user finds it: once
+        // it is exposed and settled (its picture as the last look's), saves
+        // it and closes it.
         auto shootModal = [](const QString& name) {
-            QTimer::singleShot(400, [name] {
+            auto* look = new QTimer;
+            auto last = std::make_shared<QImage>();
+            QObject::connect(look, &QTimer::timeout, [look, last, name] {
                 QWidget* shown = QApplication::activeModalWidget();
-                QVERIFY(shown);
+                if (!shown || !shown->windowHandle() || !shown->windowHandle()->isExposed()) return;
+                const QImage now = testsupport::onScreen(*shown).toImage();
+                if (now != *last) {
+                    *last = now;
+                    return;
+                }
+                look->stop();
+                look->deleteLater();
                 testsupport::saveScreenshot(*shown, testsupport::screenshotFolder(), name);
                 if (auto* dialog = qobject_cast<QDialog*>(shown)) dialog->reject();
             });
+            look->start(20);
         };
         shootModal(QStringLiteral("open-dialog-chs"));
         platform::FileRequest request;
