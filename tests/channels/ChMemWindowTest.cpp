@@ -556,13 +556,13 @@ class ChMemWindowTest : public QObject {
         if (dir.isEmpty()) QSKIP("TAVORIN_SCREENSHOTS is not set");
         Window t;
         t.click(5, ColRxTone); // the tone drop-down open over a cell
-        QTest::qWait(50);      // settled; grab() paints the window itself
+        QVERIFY(testsupport::shownOnScreen(*t.w));
         const QString path = dir + "/frmChMem.png";
         QVERIFY(t.w->grab().save(path));
         qInfo("saved %s", qPrintable(path));
         for (int lang : {1, 2, 3}) {
             Window p(lang);
-            QTest::qWait(50);
+            QVERIFY(testsupport::shownOnScreen(*p.main));
             const QString shot = dir + QString("/mdifrmMain-frmChMem-%1.png").arg(lang);
             QVERIFY(p.main->grab().save(shot));
         }

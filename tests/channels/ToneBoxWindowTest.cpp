@@ -401,7 +401,7 @@ class ToneBoxWindowTest : public QObject {
             Program p(lang);
             QVERIFY(QTest::qWaitForWindowExposed(p.main));
             p.click(2, ColRxTone);
-            QTest::qWait(200);
+            QVERIFY(testsupport::shownOnScreen(*p.main));
             testsupport::saveScreenshot(*p.main, dir, QString("toneBox_%1").arg(lang));
         }
     }

@@ -372,8 +372,7 @@ class ToolWindowUiTest : public QObject {
         const QString dir = testsupport::askedScreenshotFolder();
         if (dir.isEmpty()) QSKIP("TAVORIN_SCREENSHOTS is not set");
         auto save = [&](QWidget* w, const char* name) {
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            QTest::qWait(200);
+            QVERIFY(testsupport::shownOnScreen(*w));
             const QString path = dir + "/" + name + ".png";
             QVERIFY(w->grab().save(path));
             qInfo("saved %s", qPrintable(path));

@@ -53,7 +53,7 @@ inline bool shownOnScreen(QWidget& w) {
     for (int look = 0; look < 50; ++look) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        const QImage now = onScreen(w).toImage();
+        const QImage now = onScreen(*w.window()).toImage();
         if (now == last) break;
         last = now;
         QTest::qWait(20);
