@@ -46,6 +46,8 @@ class FirmwareWindowUiTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { testsupport::useQuickDoubleClicks(); }
+
     void theRememberedModel_data() {
         QTest::addColumn<QString>("settings");
         QTest::addColumn<int>("selected");

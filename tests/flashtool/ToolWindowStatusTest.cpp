@@ -36,6 +36,8 @@ class ToolWindowStatusTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { testsupport::useQuickDoubleClicks(); }
+
     void thePartFillFillsTheChosenMemoryAndRefusesWhatIsNoRange() {
         flashtest::ProgramFlashTools program;
         app::shell().LangIndex = 1; // the refusals in the interface language, here Simplified Chinese

@@ -55,6 +55,8 @@ class ToolWindowUiTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { testsupport::useQuickDoubleClicks(); }
+
     void eachWindowIsReachedThroughItsFunction() {
         flashtest::ProgramFlashTools program;
         frmMain& tool = openToolWindow();
