@@ -76,7 +76,8 @@ class AlignWindowsTest : public QObject {
     void cleanup() { f.reset(); }
 
     void accessCodeDialogMasksWhatIsTypedAndClosesByItsTimer() {
-        QTimer::singleShot(0, [] {
+        bool ranOut = false;
+        QTimer::singleShot(0, [&ranOut] {
             frmInputCode* d = frmInputCode::existing();
             QVERIFY(d);
             QCOMPARE(d->windowTitle(), QStringLiteral("输入密码"));
@@ -89,12 +90,15 @@ class AlignWindowsTest : public QObject {
             QCOMPARE(QString::fromStdString(state().InputCode), QStringLiteral("12AB"));
             QCOMPARE(d->tmrAutoExit.interval(), 1000);
             QVERIFY(d->tmrAutoExit.isActive());
+            // Nothing more is typed: the dialog stays until its timer, a
+            // second after the last key, runs out (here at once).
+            QCoreApplication::processEvents();
+            QVERIFY(d->isVisible());
+            d->tmrAutoExit.stop();
+            ranOut = QMetaObject::invokeMethod(&d->tmrAutoExit, "timeout");
         });
-        // Nothing more is typed: the dialog closes a second after the last key.
-        QElapsedTimer asked;
-        asked.start();
         QCOMPARE(AskAccessCode(nullptr, B::cmdAutoTest), CodeAction::None);
-        QVERIFY(asked.elapsed() >= 900);
+        QVERIFY(ranOut);
         QCOMPARE(frmInputCode::existing(), nullptr);
         QCOMPARE(QString::fromStdString(state().InputCode), QStringLiteral("12AB"));
     }
@@ -383,8 +387,9 @@ class AlignWindowsTest : public QObject {
         w.chkAutoShowFlash->click();
         QVERIFY(w.tmrAutoShowFlash.isActive());
         QCOMPARE(w.tmrAutoShowFlash.interval(), 1000);
-        QVERIFY(QTest::qWaitFor([this] { return !f->flashTools.calls.empty(); }, 5000));
-        QCOMPARE(f->flashTools.calls.front(), std::string("RefreshGridFlash"));
+        QVERIFY(f->flashTools.calls.empty());
+        QVERIFY(QMetaObject::invokeMethod(&w.tmrAutoShowFlash, "timeout")); // a second's tick, at once
+        QCOMPARE(f->flashTools.calls, std::vector<std::string>{"RefreshGridFlash"});
         w.chkAutoShowFlash->click();
         QVERIFY(!w.tmrAutoShowFlash.isActive());
     }
@@ -439,7 +444,7 @@ class AlignWindowsTest : public QObject {
             auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
             QVERIFY(view);
             QVERIFY(QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) >= 3; }));
-            QTest::qWait(100);
+            QCoreApplication::processEvents(); // the rest of what the folder's reading handed over
             for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
                 listed << view->model()->index(r, 0, view->rootIndex()).data().toString();
             dialog->reject();
