@@ -54,7 +54,6 @@ void activate(QWidget* w) {
 
 // A click on a cell of a grid, then keys typed into it and Return.
 void typeIntoCell(platform::Grid& g, int row, int col, const QString& keys) {
-    QTest::qWait(QApplication::doubleClickInterval() + 20); // not the second click of a double click
     activate(&g);
     g.showCell(row, col);
     QTest::mouseClick(g.container(), Qt::LeftButton, {}, g.cellRect(row, col).center());
