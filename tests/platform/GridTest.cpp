@@ -21,7 +21,6 @@ namespace {
 // A grid of a header row, a header column, 5 rows and 3 data columns.
 struct Fixture {
     Grid grid;
-    testsupport::ClickPause pause;
     Fixture() {
         grid.setFormatString("^CH|^RX|^TX|^Mode");
         for (int r = 1; r <= 5; ++r) grid.addItem(QString::number(r), r);
@@ -31,9 +30,7 @@ struct Fixture {
     }
     QPoint centre(int row, int col) const { return grid.cellRect(row, col).center(); }
     void clickCell(int row, int col) {
-        pause.wait();
         QTest::mouseClick(grid.container(), Qt::LeftButton, {}, centre(row, col));
-        pause.clicked();
     }
 };
 
