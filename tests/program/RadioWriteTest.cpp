@@ -255,7 +255,7 @@ class RadioWriteTest : public QObject, RadioOnPort {
             QVERIFY(d.lblComStatus->text().startsWith(QStringLiteral("Write Fail: unknown model 99")));
             line = d.lblComStatus->fontMetrics().lineSpacing();
             places.push_back(placeOf(d));
-            QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible(), 10000);
+            linkui::runOutNotice(d);
         });
         QVERIFY2(places[1].inside.height() >= places[0].inside.height() + 2 * line,
                  qPrintable(QString::number(places[1].inside.height())));
