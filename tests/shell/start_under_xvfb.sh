@@ -47,7 +47,7 @@ prepare() { # the settings file's first lines
     # server resets when its last client goes and may refuse the new one.
     timeout 30 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh "$home/prepare.sh"
     rc=$?
-    [ $rc -eq 0 ] || fail "preparing run with '$1' ended with $rc (2: failed, 3: no new run, 4: the new run ended)"
+    [ $rc -eq 0 ] || fail "preparing run with '$1' ended with $rc (2: failed, 3: no new run, 4: the new run did not keep running)"
     grep -q '^FirRun=0' "$home/tavorin.def" || fail "the new run did not make the first real start"
 }
 
