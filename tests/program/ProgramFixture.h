@@ -279,8 +279,7 @@ void modal(const std::function<void()>& open, const std::function<void(T&)>& clo
 
 // Clicks a button that asks for an access code and, once the dialog is up,
 // types `code` into it as a user does; the dialog would close itself a
-// second after the last key, and its timer is let fire at once (the
-// alignment window's tests wait out the real second).
+// second after the last key, and its timer is let fire at once.
 // What went wrong inside is checked once the dialog is gone: a check that
 // failed in it would leave it open.
 inline void pressWithCode(QAbstractButton* button, const std::string& code) {
